@@ -1,0 +1,106 @@
+#include "controls.h"
+
+#include "backend.h"
+#include "forms.h"
+
+#include <algorithm>
+
+namespace backend = platform::backend;
+
+TControl::TControl(TComponent* AOwner, TForm* parent, backend::Handle* handle)
+    : TComponent(AOwner), parent_(parent), handle_(handle)
+{
+}
+
+TControl::~TControl() { backend::Destroy(handle_); }
+
+void TControl::SetBounds(const TRect& bounds)
+{
+    bounds_ = bounds;
+    backend::SetBounds(handle_, bounds);
+}
+
+void TControl::SetFont(const TFont& font)
+{
+    font_ = font;
+    backend::SetFont(handle_, font);
+    Changed();
+}
+
+std::string TControl::Caption() const { return backend::Text(handle_); }
+
+void TControl::SetCaption(const std::string& caption)
+{
+    // Native windows take zero-terminated texts.
+    backend::SetText(handle_, caption.substr(0, caption.find('\0')));
+    Changed();
+}
+
+void TWinControl::SetTabStop(bool tabStop)
+{
+    tabStop_ = tabStop;
+    backend::SetTabStop(Handle(), tabStop);
+}
+
+bool TWinControl::Focused() const { return backend::HasFocus(Handle()); }
+
+void TWinControl::SetFocus() { backend::SetFocus(Handle()); }
+
+TLabel::TLabel(TComponent* AOwner, TForm* parent)
+    : TControl(AOwner, parent, backend::CreateControl(backend::Kind::Label, this, parent->Handle()))
+{
+}
+
+void TLabel::SetBounds(const TRect& bounds)
+{
+    right_ = bounds.Right();
+    TControl::SetBounds(bounds);
+    Changed();
+}
+
+void TLabel::Changed()
+{
+    if (right_ < 0)
+        return;
+    const int width = backend::TextWidth(Font(), Caption());
+    const int left = std::max(0, right_ - width);
+    TControl::SetBounds({left, Top(), right_ - left, std::max(Height(), backend::TextHeight(Font()))});
+}
+
+TEdit::TEdit(TComponent* AOwner, TForm* parent)
+    : TWinControl(AOwner, parent, backend::CreateControl(backend::Kind::Edit, this, parent->Handle()))
+{
+}
+
+void TEdit::SetText(const std::string& text) { SetCaption(text); }
+
+void TEdit::SelectAll() { backend::SelectAll(Handle()); }
+
+std::string TEdit::SelText() const { return backend::SelectedText(Handle()); }
+
+TButton::TButton(TComponent* AOwner, TForm* parent)
+    : TWinControl(AOwner, parent, backend::CreateControl(backend::Kind::Button, this, parent->Handle()))
+{
+}
+
+void TButton::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+TRadioButton::TRadioButton(TComponent* AOwner, TForm* parent)
+    : TWinControl(AOwner, parent, backend::CreateControl(backend::Kind::RadioButton, this, parent->Handle()))
+{
+}
+
+bool TRadioButton::Checked() const { return backend::Checked(Handle()); }
+
+void TRadioButton::SetChecked(bool checked) { backend::SetChecked(Handle(), checked); }
+
+void TRadioButton::Click()
+{
+    SetChecked(true);
+    if (OnClick)
+        OnClick(this);
+}

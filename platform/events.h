@@ -1,0 +1,23 @@
+#pragma once
+
+// What a backend reports back to the neutral layer. Each call runs on the
+// loop's thread and never lets an exception out into the toolkit's frames.
+
+#include "keys.h"
+
+class TControl;
+class TWinControl;
+class TForm;
+
+namespace platform::events {
+
+void Clicked(TControl* control);
+void Toggled(TControl* radio);
+void FocusReceived(TWinControl* control, TFocusCause cause);
+// True when the key was taken (Esc for the cancel button, Enter on a button).
+bool KeyDown(TForm* form, TKey key, TShiftState shift);
+// The window manager has framed the window: its outer size is now known.
+void Framed(TForm* form);
+void Closed(TForm* form);
+
+}  // namespace platform::events

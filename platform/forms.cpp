@@ -1,0 +1,225 @@
+#include "forms.h"
+
+#include "backend.h"
+#include "form_description.h"
+#include "resources.h"
+
+#include <algorithm>
+#include <set>
+
+namespace backend = platform::backend;
+
+namespace {
+
+// Values the toolkit's defaults already give; anything else is not supported.
+const std::pair<std::string_view, std::string_view> kDefaults[] = {
+    {"Color", "clBtnFace"},
+    {"Font.Color", "clWindowText"},
+    {"Font.Charset", "DEFAULT_CHARSET"},
+    {"Font.Style", "[]"},
+};
+
+bool IsDefault(std::string_view key, std::string_view value)
+{
+    return std::ranges::any_of(kDefaults, [&](const auto& d) { return d.first == key && d.second == value; });
+}
+
+void CheckKeys(const ObjectDescription& object, const std::set<std::string_view>& known)
+{
+    for (const auto& [key, value] : object.properties)
+        if (!known.contains(key) && !IsDefault(key, value))
+            throw std::runtime_error("window description: " + object.name + "." + key + " = " + value +
+                                     " is not supported");
+}
+
+bool IsTrue(const std::string& value) { return value == "True"; }
+
+backend::FrameStyle Frame(const ObjectDescription& form)
+{
+    const std::string& icons = form.Get("BorderIcons");
+    return {
+        .sizeable = form.Get("BorderStyle") == "bsSizeable",
+        .systemMenu = icons.find("biSystemMenu") != std::string::npos,
+        .minimize = icons.find("biMinimize") != std::string::npos,
+        .maximize = icons.find("biMaximize") != std::string::npos,
+    };
+}
+
+TControl* NewControl(const std::string& type, TForm* form)
+{
+    if (type == "TLabel")
+        return new TLabel(form, form);
+    if (type == "TEdit")
+        return new TEdit(form, form);
+    if (type == "TButton")
+        return new TButton(form, form);
+    if (type == "TRadioButton")
+        return new TRadioButton(form, form);
+    throw std::runtime_error("window description: no control kind " + type);
+}
+
+TNotifyEvent Handler(const TForm::EventTable& handlers, const std::string& name)
+{
+    const auto found = handlers.find(name);
+    if (found == handlers.end())
+        throw std::runtime_error("window description: no handler " + name);
+    return found->second;
+}
+
+}  // namespace
+
+TForm::TForm(TComponent* AOwner, std::string_view className, const EventTable& handlers) : TComponent(AOwner)
+{
+    handle_ = backend::CreateForm(this);
+    const auto data = platform::FindResource(className);
+    if (data.empty())
+        throw std::logic_error("no stored description for " + std::string(className));
+    Build(ParseFormDescription({reinterpret_cast<const char*>(data.data()), data.size()}), handlers);
+}
+
+TForm::~TForm()
+{
+    DestroyComponents();
+    backend::Destroy(handle_);
+}
+
+void TForm::Build(const FormDescription& description, const EventTable& handlers)
+{
+    const ObjectDescription& form = description.form;
+    CheckKeys(form, {"Caption", "Left", "Top", "ClientWidth", "ClientHeight", "BorderStyle", "BorderIcons",
+                     "Position", "Font.Name", "Font.Height", "PixelsPerInch", "TextHeight", "Icon"});
+    Name = form.name;
+    font_ = {form.Get("Font.Name"), -form.GetInt("Font.Height")};
+
+    // Another density: scale the font first, then the layout by how much the
+    // text height changed.
+    int numerator = 1;
+    int denominator = 1;
+    const int designDpi = form.GetInt("PixelsPerInch");
+    const int designTextHeight = form.GetInt("TextHeight");
+    if (const int dpi = backend::ScreenDpi(); dpi != designDpi) {
+        font_.Height = MulDiv(font_.Height, dpi, designDpi);
+        if (const int textHeight = backend::TextHeight(font_); textHeight != designTextHeight) {
+            numerator = textHeight;
+            denominator = designTextHeight;
+        }
+    }
+    const auto scale = [&](int value) { return MulDiv(value, numerator, denominator); };
+
+    clientSize_ = {scale(form.GetInt("ClientWidth")), scale(form.GetInt("ClientHeight"))};
+    backend::SetFont(handle_, font_);
+    backend::SetBounds(handle_, {0, 0, clientSize_.Width, clientSize_.Height});
+    backend::SetFrame(handle_, Frame(form));
+    backend::SetText(handle_, form.Get("Caption"));
+    if (form.Has("Icon"))
+        backend::SetIcon(handle_, platform::FindResource(form.Get("Icon")));
+    position_ = form.Get("Position") == "poScreenCenter" ? TPosition::poScreenCenter : TPosition::poDesigned;
+    if (position_ == TPosition::poDesigned)
+        backend::MoveOuter(handle_, form.GetInt("Left"), form.GetInt("Top"));
+
+    for (const ObjectDescription& object : description.controls) {
+        CheckKeys(object, {"Left", "Top", "Width", "Height", "Caption", "Text", "TabOrder", "Checked", "Cancel",
+                           "Default", "OnClick"});
+        TControl* control = NewControl(object.type, this);
+        control->Name = object.name;
+        control->SetFont(font_);
+        control->SetCaption(object.Has("Caption") ? object.Get("Caption") : object.Has("Text") ? object.Get("Text") : "");
+        control->SetBounds({scale(object.GetInt("Left")), scale(object.GetInt("Top")), scale(object.GetInt("Width")),
+                            scale(object.GetInt("Height"))});
+        if (auto* winControl = dynamic_cast<TWinControl*>(control); winControl && object.Has("TabOrder"))
+            winControl->TabOrder = object.GetInt("TabOrder");
+        if (auto* button = dynamic_cast<TButton*>(control)) {
+            button->Cancel = object.Has("Cancel") && IsTrue(object.Get("Cancel"));
+            button->Default = object.Has("Default") && IsTrue(object.Get("Default"));
+            if (object.Has("OnClick"))
+                button->OnClick = Handler(handlers, object.Get("OnClick"));
+        }
+        if (auto* radio = dynamic_cast<TRadioButton*>(control)) {
+            radio->SetChecked(object.Has("Checked") && IsTrue(object.Get("Checked")));
+            if (object.Has("OnClick"))
+                radio->OnClick = Handler(handlers, object.Get("OnClick"));
+        }
+    }
+
+    std::vector<TWinControl*> chain;
+    for (TComponent* component : Components())
+        if (auto* control = dynamic_cast<TWinControl*>(component))
+            chain.push_back(control);
+    std::ranges::stable_sort(chain, {}, &TWinControl::TabOrder);
+    std::vector<backend::Handle*> handles;
+    for (TWinControl* control : chain)
+        handles.push_back(control->Handle());
+    backend::SetTabOrder(handles);
+    UpdateRadioTabStops();
+}
+
+void TForm::UpdateRadioTabStops()
+{
+    for (TComponent* component : Components())
+        if (auto* radio = dynamic_cast<TRadioButton*>(component))
+            radio->SetTabStop(radio->Checked());
+}
+
+std::string TForm::Caption() const { return backend::Text(handle_); }
+
+TRect TForm::BoundsRect() const { return backend::OuterRect(handle_); }
+
+std::vector<TWinControl*> TForm::TabStops() const
+{
+    std::vector<TWinControl*> stops;
+    for (TComponent* component : Components())
+        if (auto* control = dynamic_cast<TWinControl*>(component); control && control->TabStop())
+            stops.push_back(control);
+    std::ranges::stable_sort(stops, {}, &TWinControl::TabOrder);
+    return stops;
+}
+
+TWinControl* TForm::ActiveControl() const
+{
+    for (TComponent* component : Components())
+        if (auto* control = dynamic_cast<TWinControl*>(component); control && control->Focused())
+            return control;
+    return nullptr;
+}
+
+TButton* TForm::CancelButton() const
+{
+    for (TComponent* component : Components())
+        if (auto* button = dynamic_cast<TButton*>(component); button && button->Cancel)
+            return button;
+    return nullptr;
+}
+
+TButton* TForm::DefaultButton() const
+{
+    for (TComponent* component : Components())
+        if (auto* button = dynamic_cast<TButton*>(component); button && button->Default)
+            return button;
+    return nullptr;
+}
+
+void TForm::Show()
+{
+    if (!shown_) {
+        // The first tab stop has the focus when the window is first activated.
+        shown_ = true;
+        if (const auto stops = TabStops(); !stops.empty())
+            stops.front()->SetFocus();
+    }
+    backend::Show(handle_);
+}
+
+void TForm::Place()
+{
+    placed_ = true;
+    if (position_ != TPosition::poScreenCenter)
+        return;
+    const TRect outer = backend::OuterRect(handle_);
+    const TSize screen = backend::ScreenSize();
+    backend::MoveOuter(handle_, std::max(0, (screen.Width - outer.Width) / 2),
+                       std::max(0, (screen.Height - outer.Height) / 2));
+}
+
+void TForm::Close() { backend::Close(handle_); }
+
+bool TForm::Visible() const { return backend::Visible(handle_); }

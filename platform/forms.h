@@ -1,0 +1,112 @@
+#pragma once
+
+#include "classes.h"
+#include "controls.h"
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct FormDescription;
+
+enum class TPosition { poDesigned, poScreenCenter };
+
+// A top-level window built from a stored description, which is looked up by
+// the form's class name.
+class TForm : public TComponent {
+public:
+    using EventTable = std::map<std::string, TNotifyEvent, std::less<>>;
+
+    ~TForm() override;
+
+    std::string Caption() const;
+    TSize ClientSize() const { return clientSize_; }
+    // The outer rectangle on the screen, frame included.
+    TRect BoundsRect() const;
+    const TFont& Font() const { return font_; }
+    TPosition Position() const { return position_; }
+
+    // Tab stops in tab order; the radio buttons take part through the checked one.
+    std::vector<TWinControl*> TabStops() const;
+    TWinControl* ActiveControl() const;
+    TButton* CancelButton() const;
+    TButton* DefaultButton() const;
+
+    void Show();
+    void Close();
+    bool Visible() const;
+
+    // Set by the application on its main form.
+    std::function<void()> OnClose;
+
+    platform::backend::Handle* Handle() const { return handle_; }
+
+protected:
+    TForm(TComponent* AOwner, std::string_view className, const EventTable& handlers);
+
+    template <class T>
+    void Bind(T*& field, std::string_view name)
+    {
+        field = dynamic_cast<T*>(FindComponent(name));
+        if (!field)
+            throw std::logic_error("the window description has no control " + std::string(name) +
+                                   " of the declared kind");
+    }
+
+private:
+    friend struct FormEvents;
+
+    void Build(const FormDescription& description, const EventTable& handlers);
+    void UpdateRadioTabStops();
+    void Place();
+
+    platform::backend::Handle* handle_ = nullptr;
+    TSize clientSize_;
+    TFont font_;
+    TPosition position_ = TPosition::poDesigned;
+    bool shown_ = false;
+    bool placed_ = false;
+};
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+
+    // Starts the toolkit; throws std::runtime_error when it cannot (no display).
+    void Initialize();
+
+    std::string Title;
+    TForm* MainForm() const { return mainForm_; }
+
+    template <class T>
+    void CreateForm(T*& reference)
+    {
+        reference = new T(this);
+        if (!mainForm_)
+            SetMainForm(reference);
+    }
+
+    // Shows the main form and runs the message loop until it closes.
+    void Run();
+
+    // Errors that escape an event handler end up here. OnException, when set,
+    // reports them; otherwise ShowException shows what() in the error box.
+    std::function<void(std::exception_ptr)> OnException;
+    void HandleException(std::exception_ptr error);
+    // The error box: the message with a full stop added, titled with Title.
+    void ShowException(const std::string& message);
+
+private:
+    void SetMainForm(TForm* form);
+
+    TForm* mainForm_ = nullptr;
+};
+
+extern TApplication* Application;
+
+// Appends "." unless the text is empty or already ends in a code up to '.'.
+std::string WithFullStop(std::string message);

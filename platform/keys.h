@@ -1,0 +1,13 @@
+#pragma once
+
+enum class TKey { Other, Tab, Enter, Escape, Space };
+
+struct TShiftState {
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+    bool None() const { return !Shift && !Ctrl && !Alt; }
+};
+
+// How a control came to have the focus.
+enum class TFocusCause { LeftClick, OtherClick, Keyboard, Activation, Popup, Program };

@@ -1,0 +1,141 @@
+// The Qt application behind TApplication: start-up, loop, screen, fonts,
+// keyboard and the error box.
+#include "backend.h"
+#include "cp1252.h"
+#include "events.h"
+#include "handle.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include <stdexcept>
+
+namespace platform::qt {
+
+QFont ToQFont(const TFont& font)
+{
+    QFont result;
+    // Substitutes narrow enough for the layout come before the wide default.
+    result.setFamilies({ToQString(font.Name), "Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
+    result.setStyleHint(QFont::SansSerif);
+    result.setPixelSize(font.Height);
+    return result;
+}
+
+namespace {
+
+TKey KeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Escape:
+        return TKey::Escape;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return TKey::Enter;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return TKey::Tab;
+    case Qt::Key_Space:
+        return TKey::Space;
+    default:
+        return TKey::Other;
+    }
+}
+
+// Offers every key press in one of our forms to the layer before the focused
+// widget sees it (Esc for the cancel button, Enter on a button).
+class KeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !object->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(object);
+        TForm* form = FormOf(widget);
+        // Qt offers the event again to each parent; take only the first offer.
+        if (!form || (widget != QApplication::focusWidget() && !widget->isWindow()))
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (KeyOf(key->key()) == TKey::Other)
+            return false;
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        return events::KeyDown(form, KeyOf(key->key()),
+                               {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+                                modifiers.testFlag(Qt::AltModifier)});
+    }
+};
+
+}  // namespace
+
+}  // namespace platform::qt
+
+namespace platform::backend {
+
+void Initialize()
+{
+    if (qApp)
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        throw std::runtime_error(
+            "brenvik-quilmera needs a graphical display, and DISPLAY is not set.\n"
+            "Run it from a desktop session, or under a virtual X server:\n"
+            "  xvfb-run -a build/release/ui/brenvik-quilmera");
+    // The layer scales the layout itself from the screen's density.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The program takes no command line: Qt sees only the program's name.
+    static int argc = 1;
+    static char name[] = "brenvik-quilmera";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);  // lives as long as the process
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QGuiApplication::setDesktopFileName("brenvik-quilmera");
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(new qt::KeyFilter(qApp));
+}
+
+int ScreenDpi() { return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()); }
+
+TSize ScreenSize()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return {screen.width(), screen.height()};
+}
+
+int TextHeight(const TFont& font) { return QFontMetrics(qt::ToQFont(font)).height(); }
+
+int TextWidth(const TFont& font, const std::string& text)
+{
+    return QFontMetrics(qt::ToQFont(font)).horizontalAdvance(qt::ToQString(text));
+}
+
+void RunLoop() { QApplication::exec(); }
+
+void QuitLoop() { QCoreApplication::quit(); }
+
+void ShowErrorBox(const std::string& caption, const std::string& text)
+{
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    {
+        QMessageBox box(QMessageBox::Critical, qt::ToQString(caption), qt::ToQString(text), QMessageBox::Ok,
+                        active);
+        box.setTextFormat(Qt::PlainText);  // a count text is shown as typed, never as markup
+        box.exec();
+    }
+    // The window and the control that were active get the focus back.
+    if (active)
+        active->activateWindow();
+    if (focus)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+}  // namespace platform::backend

@@ -1,0 +1,118 @@
+#include "testing.h"
+
+#include "cp1252.h"
+#include "forms.h"
+#include "handle.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace platform::testing {
+
+namespace {
+
+Qt::Key QtKey(TKey key, bool shift)
+{
+    switch (key) {
+    case TKey::Tab:
+        return shift ? Qt::Key_Backtab : Qt::Key_Tab;
+    case TKey::Enter:
+        return Qt::Key_Return;
+    case TKey::Escape:
+        return Qt::Key_Escape;
+    case TKey::Space:
+        return Qt::Key_Space;
+    default:
+        return Qt::Key_unknown;
+    }
+}
+
+QWidget* Target()
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    return QApplication::activeWindow();
+}
+
+}  // namespace
+
+void Start()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application->Initialize();
+}
+
+void ProcessEvents() { QApplication::processEvents(); }
+
+void PressKey(TKey key, TShiftState shift)
+{
+    Qt::KeyboardModifiers modifiers;
+    if (shift.Shift)
+        modifiers |= Qt::ShiftModifier;
+    if (shift.Ctrl)
+        modifiers |= Qt::ControlModifier;
+    if (shift.Alt)
+        modifiers |= Qt::AltModifier;
+    QTest::keyClick(Target(), QtKey(key, shift.Shift), modifiers);
+    ProcessEvents();
+}
+
+void Type(const std::string& bytes)
+{
+    // One key event per character, carrying its text, as a keyboard layout
+    // that has the character would send it.
+    for (const QChar c : qt::ToQString(bytes)) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(Target(), &press);
+        QApplication::sendEvent(Target(), &release);
+    }
+    ProcessEvents();
+}
+
+void Click(TControl* control, bool leftButton)
+{
+    QWidget* widget = control->Handle()->widget;
+    QTest::mouseClick(widget, leftButton ? Qt::LeftButton : Qt::RightButton, {}, widget->rect().center());
+    ProcessEvents();
+}
+
+TWinControl* FocusedControl(TForm* form)
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (TComponent* component : form->Components())
+        if (auto* control = dynamic_cast<TWinControl*>(component); control && control->Handle()->widget == focus)
+            return control;
+    return nullptr;
+}
+
+std::vector<MessageBoxSeen> WithMessageBoxes(const std::function<void()>& action)
+{
+    std::vector<MessageBoxSeen> seen;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        MessageBoxSeen entry;
+        entry.caption = qt::FromQString(box->windowTitle());
+        entry.text = qt::FromQString(box->text());
+        entry.stopIcon = box->icon() == QMessageBox::Critical;
+        entry.modal = box->isModal() && box->windowModality() == Qt::ApplicationModal;
+        for (QAbstractButton* button : box->buttons())
+            entry.buttons.push_back(qt::FromQString(button->text()));
+        seen.push_back(entry);
+        box->buttons().front()->click();
+    });
+    watcher.start(5);
+    action();
+    ProcessEvents();
+    return seen;
+}
+
+}  // namespace platform::testing

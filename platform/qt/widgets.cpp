@@ -1,0 +1,305 @@
+// The Qt widgets behind the layer's forms and controls.
+#include "backend.h"
+#include "controls.h"
+#include "cp1252.h"
+#include "events.h"
+#include "forms.h"
+#include "handle.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <limits>
+
+namespace platform::backend {
+
+namespace {
+
+using qt::FromQString;
+using qt::ToQString;
+
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(TForm* form) : form_(form) {}
+    TForm* form() const { return form_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->accept();
+        events::Closed(form_);
+    }
+
+    bool event(QEvent* event) override
+    {
+        const bool result = QWidget::event(event);
+        // Under a window manager the frame is known only once it has
+        // reparented the window; until then the frame geometry equals the
+        // client geometry. Without one (offscreen), showing is enough.
+        if (!framed_ && isVisible() &&
+            (frameGeometry() != geometry() || QGuiApplication::platformName() != QLatin1String("xcb"))) {
+            framed_ = true;
+            events::Framed(form_);
+        }
+        return result;
+    }
+
+private:
+    TForm* form_;
+    bool framed_ = false;
+};
+
+TFocusCause Cause(Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::MouseFocusReason:
+        return QGuiApplication::mouseButtons() & Qt::LeftButton ? TFocusCause::LeftClick : TFocusCause::OtherClick;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return TFocusCause::Keyboard;
+    case Qt::ActiveWindowFocusReason:
+        return TFocusCause::Activation;
+    case Qt::PopupFocusReason:
+        return TFocusCause::Popup;
+    default:
+        return TFocusCause::Program;
+    }
+}
+
+class Edit : public QLineEdit {
+public:
+    Edit(TControl* control, QWidget* parent) : QLineEdit(parent), control_(control)
+    {
+        setMaxLength(std::numeric_limits<int>::max());  // Qt's default is 32767
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        events::FocusReceived(static_cast<TWinControl*>(control_), Cause(event->reason()));
+    }
+
+private:
+    TControl* control_;
+};
+
+// Right-aligned text that squeezes itself when even the grown label cannot
+// hold it (a wide substitute font).
+class Label : public QLabel {
+public:
+    explicit Label(QWidget* parent) : QLabel(parent)
+    {
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignRight | Qt::AlignTop);
+    }
+
+    void Fit()
+    {
+        QFont fitted = font();
+        fitted.setStretch(QFont::Unstretched);
+        const int needed = QFontMetrics(fitted).horizontalAdvance(text());
+        if (needed > width() && width() > 0)
+            fitted.setStretch(std::max(50, width() * 100 / needed));
+        QLabel::setFont(fitted);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        Fit();
+    }
+};
+
+QWidget* Widget(Handle* handle) { return handle->widget; }
+
+Handle* Wrap(QWidget* widget) { return new Handle{widget}; }
+
+}  // namespace
+
+Handle* CreateForm(TForm* form)
+{
+    auto* window = new FormWindow(form);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    return Wrap(window);
+}
+
+Handle* CreateControl(Kind kind, TControl* control, Handle* form)
+{
+    QWidget* parent = Widget(form);
+    QWidget* widget = nullptr;
+    switch (kind) {
+    case Kind::Label:
+        widget = new Label(parent);
+        widget->setFocusPolicy(Qt::NoFocus);
+        break;
+    case Kind::Edit:
+        widget = new Edit(control, parent);
+        break;
+    case Kind::Button: {
+        auto* button = new QPushButton(parent);
+        button->setAutoDefault(false);
+        QObject::connect(button, &QPushButton::clicked, [control] { events::Clicked(control); });
+        widget = button;
+        break;
+    }
+    case Kind::RadioButton: {
+        auto* radio = new QRadioButton(parent);
+        QObject::connect(radio, &QRadioButton::clicked, [control] { events::Clicked(control); });
+        QObject::connect(radio, &QRadioButton::toggled, [control] { events::Toggled(control); });
+        widget = radio;
+        break;
+    }
+    }
+    widget->show();
+    return Wrap(widget);
+}
+
+void Destroy(Handle* handle)
+{
+    delete handle->widget;
+    delete handle;
+}
+
+void SetBounds(Handle* handle, const TRect& bounds)
+{
+    QWidget* widget = Widget(handle);
+    if (widget->isWindow())
+        widget->setFixedSize(bounds.Width, bounds.Height);
+    else
+        widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
+
+void SetFont(Handle* handle, const TFont& font)
+{
+    Widget(handle)->setFont(qt::ToQFont(font));
+    if (auto* label = dynamic_cast<Label*>(Widget(handle)))
+        label->Fit();
+}
+
+void SetText(Handle* handle, const std::string& text)
+{
+    QWidget* widget = Widget(handle);
+    const QString value = ToQString(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setText(value);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(value);
+    else if (auto* label = dynamic_cast<Label*>(widget)) {
+        label->setText(value);
+        label->Fit();
+    } else
+        widget->setWindowTitle(value);
+}
+
+std::string Text(Handle* handle)
+{
+    QWidget* widget = Widget(handle);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return FromQString(edit->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return FromQString(button->text());
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return FromQString(label->text());
+    return FromQString(widget->windowTitle());
+}
+
+void SetChecked(Handle* handle, bool checked)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(Widget(handle)))
+        button->setChecked(checked);
+}
+
+bool Checked(Handle* handle)
+{
+    auto* button = qobject_cast<QAbstractButton*>(Widget(handle));
+    return button && button->isChecked();
+}
+
+void SetTabStop(Handle* handle, bool tabStop)
+{
+    Widget(handle)->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void SetTabOrder(const std::vector<Handle*>& chain)
+{
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(Widget(chain[i - 1]), Widget(chain[i]));
+}
+
+void SetFocus(Handle* handle) { Widget(handle)->setFocus(Qt::OtherFocusReason); }
+
+bool HasFocus(Handle* handle)
+{
+    QWidget* widget = Widget(handle);
+    return widget->window()->focusWidget() == widget && widget->window()->isActiveWindow();
+}
+
+void SelectAll(Handle* handle)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(Widget(handle)))
+        edit->selectAll();
+}
+
+std::string SelectedText(Handle* handle)
+{
+    auto* edit = qobject_cast<QLineEdit*>(Widget(handle));
+    return edit ? FromQString(edit->selectedText()) : std::string();
+}
+
+void SetFrame(Handle* form, const FrameStyle& style)
+{
+    QWidget* window = Widget(form);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style.systemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style.minimize)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (style.maximize)
+        flags |= Qt::WindowMaximizeButtonHint;
+    window->setWindowFlags(flags);
+    if (style.sizeable)
+        window->setMinimumSize(0, 0), window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    else
+        window->setFixedSize(window->size());
+}
+
+void SetIcon(Handle* form, std::span<const unsigned char> ico)
+{
+    QPixmap pixmap;
+    if (pixmap.loadFromData(ico.data(), static_cast<uint>(ico.size()), "ICO"))
+        Widget(form)->setWindowIcon(QIcon(pixmap));
+}
+
+void Show(Handle* form) { Widget(form)->show(); }
+
+void Close(Handle* form) { Widget(form)->close(); }
+
+bool Visible(Handle* form) { return Widget(form)->isVisible(); }
+
+TRect OuterRect(Handle* form)
+{
+    const QRect frame = Widget(form)->frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+void MoveOuter(Handle* form, int left, int top) { Widget(form)->move(left, top); }
+
+}  // namespace platform::backend
+
+namespace platform::qt {
+
+TForm* FormOf(const QWidget* widget)
+{
+    const auto* window = widget ? dynamic_cast<const backend::FormWindow*>(widget->window()) : nullptr;
+    return window ? window->form() : nullptr;
+}
+
+}  // namespace platform::qt

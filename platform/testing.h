@@ -1,0 +1,38 @@
+#pragma once
+
+// Drives the layer as a user would, for test programs. Each backend
+// implements it with its toolkit's own event simulation.
+
+#include "controls.h"
+#include "keys.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform::testing {
+
+// Starts the toolkit for tests (on Qt the offscreen platform, unless another
+// is asked for).
+void Start();
+void ProcessEvents();
+
+// To the control that has the focus in the active window.
+void PressKey(TKey key, TShiftState shift = {});
+void Type(const std::string& bytes);
+void Click(TControl* control, bool leftButton = true);
+TWinControl* FocusedControl(TForm* form);
+
+struct MessageBoxSeen {
+    std::string caption;
+    std::string text;
+    bool stopIcon = false;
+    std::vector<std::string> buttons;
+    bool modal = false;
+};
+
+// Runs `action`; each message box it opens is recorded and then closed with
+// its first button, as a user would.
+std::vector<MessageBoxSeen> WithMessageBoxes(const std::function<void()>& action);
+
+}  // namespace platform::testing

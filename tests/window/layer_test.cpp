@@ -1,0 +1,73 @@
+// The window layer's pieces that need no window: the code page mapping and
+// the stored description's reader.
+#include "cp1252.h"
+#include "form_description.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using platform::qt::FromQString;
+using platform::qt::ToQString;
+
+TEST(CodePage1252, EveryCodeRoundTripsAndMapsWhereWindowsPutsIt)
+{
+    std::string all;
+    for (int code = 0; code < 256; ++code)
+        all += static_cast<char>(code);
+    const QString text = ToQString(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(FromQString(text), all);
+
+    const std::pair<int, char16_t> samples[] = {
+        {0x41, u'A'},      {0x80, u'\u20AC'}, {0x81, u'\u0081'}, {0x8D, u'\u008D'}, {0x8F, u'\u008F'},
+        {0x90, u'\u0090'}, {0x9D, u'\u009D'}, {0x9F, u'\u0178'}, {0xBA, u'\u00BA'}, {0xFF, u'\u00FF'},
+    };
+    for (const auto& [code, unicode] : samples)
+        EXPECT_EQ(text[code].unicode(), unicode) << code;
+}
+
+TEST(CodePage1252, CharactersOutsideBecomeOneQuestionMarkEach)
+{
+    EXPECT_EQ(FromQString(QString::fromUtf8("a\u4E2Db\u0080c\U0001F600d")), "a?b?c?d");
+    EXPECT_EQ(FromQString(QString(QChar(0xD800))), "?");
+}
+
+TEST(FormDescription, ReadsFormsControlsAndEscapes)
+{
+    const auto description = ParseFormDescription(
+        "# comment\n"
+        "form f TForm1\n"
+        "  Caption = Hola mundo \n"
+        "  Empty =\n"
+        "\n"
+        "control a TLabel\n"
+        "  Caption = N\\xBA 1 = uno\n"
+        "control b TEdit\n"
+        "  Left = -12\n");
+    EXPECT_EQ(description.form.name, "f");
+    EXPECT_EQ(description.form.type, "TForm1");
+    EXPECT_EQ(description.form.Get("Caption"), "Hola mundo");
+    EXPECT_EQ(description.form.Get("Empty"), "");
+    ASSERT_EQ(description.controls.size(), 2u);
+    EXPECT_EQ(description.controls[0].Get("Caption"), "N\xBA 1 = uno");
+    EXPECT_EQ(description.controls[1].GetInt("Left"), -12);
+    EXPECT_FALSE(description.controls[1].Has("Top"));
+    EXPECT_THROW(description.controls[1].Get("Top"), std::runtime_error);
+}
+
+TEST(FormDescription, RefusesWhatDoesNotFit)
+{
+    const char* cases[] = {
+        "",
+        "Caption = x\n",
+        "control a TLabel\n",
+        "form f TForm1\nform g TForm1\n",
+        "form f\n",
+        "form f TForm1\ncontrol a TLabel extra\n",
+    };
+    for (const char* text : cases)
+        EXPECT_THROW(ParseFormDescription(text), std::runtime_error) << text;
+    const auto description = ParseFormDescription("form f T\n  Left = 1x\n");
+    EXPECT_THROW(description.form.GetInt("Left"), std::runtime_error);
+}

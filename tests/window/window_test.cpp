@@ -1,0 +1,270 @@
+// The main window driven as a user would, through the layer's test driver.
+#include "UnidadMenuPrincipal.h"
+#include "testing.h"
+#include "text_shift.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace t = platform::testing;
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application->Title = "Brenvik Quilmera";
+        form.reset(new TformMenuPrincipal(Application));
+        form->Show();
+        t::ProcessEvents();
+    }
+
+    // Presses "Calcular" with the keyboard, as a user tabbing to it would.
+    std::vector<t::MessageBoxSeen> PressCalcular()
+    {
+        return t::WithMessageBoxes([&] { t::Click(form->bCalcular); });
+    }
+
+    void Fill(const std::string& source, const std::string& count, bool sumar)
+    {
+        form->txtTextoIntroducido->SetText(source);
+        form->txtNumSumar->SetText(count);
+        t::Click(sumar ? form->opSumar : form->opRestar);
+    }
+
+    std::unique_ptr<TformMenuPrincipal> form;
+};
+
+TEST_F(MainWindow, StartsEmptyWithThreeSumarAndTheFocusInTheSource)
+{
+    EXPECT_EQ(form->Caption(), "Brenvik Quilmera 1.0.0.6");
+    EXPECT_EQ(form->ClientSize(), (TSize{402, 142}));
+    EXPECT_EQ(form->txtTextoIntroducido->Text(), "");
+    EXPECT_EQ(form->txtTextoResultado->Text(), "");
+    EXPECT_EQ(form->txtNumSumar->Text(), "3");
+    EXPECT_TRUE(form->opSumar->Checked());
+    EXPECT_FALSE(form->opRestar->Checked());
+    EXPECT_EQ(t::FocusedControl(form.get()), form->txtTextoIntroducido);
+}
+
+TEST_F(MainWindow, ControlsStandWhereTheLayoutPutsThem)
+{
+    const std::pair<TControl*, TRect> fixed[] = {
+        {form->txtTextoIntroducido, {138, 14, 239, 21}}, {form->txtTextoResultado, {138, 64, 239, 21}},
+        {form->bCalcular, {314, 38, 63, 23}},            {form->txtNumSumar, {138, 39, 39, 21}},
+        {form->Button1, {302, 90, 75, 25}},              {form->opSumar, {186, 41, 56, 17}},
+        {form->opRestar, {246, 42, 56, 17}},
+    };
+    for (const auto& [control, bounds] : fixed)
+        EXPECT_EQ(control->BoundsRect(), bounds) << control->Name;
+
+    // Labels keep their right edge four pixels left of the fields, whatever
+    // the font, and stay inside the window.
+    const std::tuple<TLabel*, int, std::string> labels[] = {
+        {form->Label1, 16, "Texto"}, {form->Label2, 66, "Resultado"}, {form->sw, 40, "N\xBA posiciones a desplazar"}};
+    for (const auto& [label, top, caption] : labels) {
+        EXPECT_EQ(label->Caption(), caption);
+        EXPECT_EQ(label->BoundsRect().Right(), 134) << label->Name;
+        EXPECT_EQ(label->Top(), top) << label->Name;
+        EXPECT_GE(label->Left(), 0) << label->Name;
+    }
+}
+
+TEST_F(MainWindow, TabOrderRunsThroughTheCheckedRadioButtonBothWays)
+{
+    TWinControl* const forwards[] = {form->txtNumSumar,       form->opSumar, form->bCalcular,
+                                     form->txtTextoResultado, form->Button1, form->txtTextoIntroducido};
+    for (TWinControl* expected : forwards) {
+        t::PressKey(TKey::Tab);
+        EXPECT_EQ(t::FocusedControl(form.get()), expected) << expected->Name;
+    }
+    TWinControl* const backwards[] = {form->Button1, form->txtTextoResultado, form->bCalcular,
+                                      form->opSumar, form->txtNumSumar,       form->txtTextoIntroducido};
+    for (TWinControl* expected : backwards) {
+        t::PressKey(TKey::Tab, {.Shift = true});
+        EXPECT_EQ(t::FocusedControl(form.get()), expected) << expected->Name;
+    }
+
+    t::Click(form->opRestar);
+    form->txtNumSumar->SetFocus();
+    t::PressKey(TKey::Tab);
+    EXPECT_EQ(t::FocusedControl(form.get()), form->opRestar);
+    EXPECT_FALSE(form->opSumar->Checked());
+    t::PressKey(TKey::Tab);
+    EXPECT_EQ(t::FocusedControl(form.get()), form->bCalcular);
+}
+
+TEST_F(MainWindow, EscWithoutModifiersClosesFromAnyControl)
+{
+    for (TWinControl* control : form->TabStops()) {
+        form->Show();
+        control->SetFocus();
+        t::ProcessEvents();
+        t::PressKey(TKey::Escape, {.Shift = true});
+        t::PressKey(TKey::Escape, {.Ctrl = true});
+        ASSERT_TRUE(form->Visible()) << control->Name;
+        t::PressKey(TKey::Escape);
+        EXPECT_FALSE(form->Visible()) << control->Name;
+    }
+}
+
+TEST_F(MainWindow, EnterPressesOnlyTheFocusedButton)
+{
+    Fill("abc", "1", true);
+    for (TEdit* edit : {form->txtTextoIntroducido, form->txtNumSumar, form->txtTextoResultado}) {
+        edit->SetFocus();
+        t::PressKey(TKey::Enter);
+    }
+    EXPECT_EQ(form->txtTextoResultado->Text(), "");
+    EXPECT_TRUE(form->Visible());
+
+    form->bCalcular->SetFocus();
+    t::PressKey(TKey::Enter);
+    EXPECT_EQ(form->txtTextoResultado->Text(), "bcd");
+
+    form->txtNumSumar->SetText("2");
+    form->bCalcular->SetFocus();
+    t::PressKey(TKey::Space);
+    EXPECT_EQ(form->txtTextoResultado->Text(), "cde");
+
+    form->Button1->SetFocus();
+    t::PressKey(TKey::Enter);
+    EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(MainWindow, FieldTextIsSelectedOnFocusExceptByLeftClick)
+{
+    form->txtNumSumar->SetText("12345");
+    form->txtTextoIntroducido->SetFocus();
+    t::PressKey(TKey::Tab);
+    EXPECT_EQ(form->txtNumSumar->SelText(), "12345");
+
+    form->txtTextoIntroducido->SetFocus();
+    t::ProcessEvents();
+    t::Click(form->txtNumSumar);
+    EXPECT_EQ(t::FocusedControl(form.get()), form->txtNumSumar);
+    EXPECT_EQ(form->txtNumSumar->SelText(), "");
+}
+
+struct Calculation {
+    std::string source, count;
+    bool sumar;
+    std::string shown;
+};
+
+TEST_F(MainWindow, CalcularShowsTheShiftedText)
+{
+    const Calculation cases[] = {
+        {"abc", "3", true, "def"},
+        {"def", "3", false, "abc"},
+        {"Hola, \xD1" "and\xFA \x80", "$10", true, "X\x7F|q<0\xE1" "q~t\x0A" "0\x90"},
+        {"A", "65", false, ""},                  // code 0: the field shows nothing
+        {"xAy", "65", false, "7"},               // ... up to the first code 0
+        {"", "letras", true, ""},                // an empty source reads no count
+    };
+    form->txtTextoResultado->SetText("old");
+    for (const auto& c : cases) {
+        Fill(c.source, c.count, c.sumar);
+        EXPECT_TRUE(PressCalcular().empty()) << c.source;
+        EXPECT_EQ(form->txtTextoResultado->Text(), c.shown) << c.source;
+        EXPECT_EQ(form->txtTextoIntroducido->Text(), c.source);
+        EXPECT_EQ(form->txtNumSumar->Text(), c.count);
+    }
+}
+
+TEST_F(MainWindow, CountThatIsNotAnIntegerShowsTheErrorBoxAndChangesNothing)
+{
+    Fill("abc", "1", true);
+    PressCalcular();
+    ASSERT_EQ(form->txtTextoResultado->Text(), "bcd");
+
+    form->txtNumSumar->SetText(" 7 <b>x</b>");
+    for (int press = 0; press < 2; ++press) {
+        form->bCalcular->SetFocus();
+        const auto boxes = t::WithMessageBoxes([] { t::PressKey(TKey::Enter); });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "Brenvik Quilmera");
+        EXPECT_EQ(boxes[0].text, "' 7 <b>x</b>' no es un valor entero v\xE1lido.");
+        EXPECT_TRUE(boxes[0].stopIcon);
+        EXPECT_TRUE(boxes[0].modal);
+        EXPECT_EQ(boxes[0].buttons.size(), 1u);
+        EXPECT_EQ(form->txtTextoResultado->Text(), "bcd");
+        EXPECT_EQ(form->txtTextoIntroducido->Text(), "abc");
+        EXPECT_EQ(form->txtNumSumar->Text(), " 7 <b>x</b>");
+        EXPECT_TRUE(form->opSumar->Checked());
+        EXPECT_EQ(t::FocusedControl(form.get()), form->bCalcular);
+        EXPECT_TRUE(form->Visible());
+    }
+}
+
+TEST_F(MainWindow, TypedCharactersMapToCodePage1252)
+{
+    form->txtTextoIntroducido->SetFocus();
+    t::Type("\xD1" "and\xFA \x80 \x8A\x9F");
+    EXPECT_EQ(form->txtTextoIntroducido->Text(), "\xD1" "and\xFA \x80 \x8A\x9F");
+}
+
+TEST_F(MainWindow, AllCodesRoundTripThroughTheFields)
+{
+    std::string all;
+    for (int code = 1; code < 256; ++code)
+        all += static_cast<char>(code);
+    form->txtTextoIntroducido->SetText(all);
+    ASSERT_EQ(form->txtTextoIntroducido->Text(), all);
+
+    Fill(all, "256", true);
+    PressCalcular();
+    EXPECT_EQ(form->txtTextoResultado->Text(), all);
+
+    // Moved one up and back again through the result field.
+    Fill(all, "1", true);
+    PressCalcular();
+    Fill(form->txtTextoResultado->Text(), "1", false);
+    PressCalcular();
+    EXPECT_EQ(form->txtTextoResultado->Text(), all.substr(0, 254));  // 255 + 1 is code 0, where the text ends
+}
+
+TEST_F(MainWindow, LongSourceHasNoLengthLimit)
+{
+    std::string source(1 << 20, 'a');
+    for (std::size_t i = 0; i < source.size(); i += 7)
+        source[i] = static_cast<char>('A' + i % 26);
+    Fill(source, "-1", true);
+    PressCalcular();
+    EXPECT_EQ(form->txtTextoIntroducido->Text().size(), source.size());
+    EXPECT_EQ(form->txtTextoResultado->Text(), CalcularResultado(source, "-1", true));
+}
+
+TEST(ErrorReport, FullStopIsAddedOnlyAfterCodesAboveTheFullStop)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"v\xE1lido", "v\xE1lido."}, {"hecho.", "hecho."}, {"", ""}, {"menos-", "menos-"},
+        {"barra/", "barra/."},       {"\xBF", "\xBF."},
+    };
+    for (const auto& [message, shown] : cases)
+        EXPECT_EQ(WithFullStop(message), shown);
+}
+
+TEST(HighDensity, FontAndLayoutScaleTogether)
+{
+    TformMenuPrincipal form(Application);
+    EXPECT_EQ(form.Font().Height, 17);  // 11 px at 144 dpi, rounded
+    const TSize client = form.ClientSize();
+    ASSERT_GT(client.Width, 402 * 14 / 10);
+    // One ratio for everything: text height at 144 dpi over 13.
+    int ratio = 0;
+    for (int height = 14; height < 40 && !ratio; ++height)
+        if (MulDiv(402, height, 13) == client.Width && MulDiv(142, height, 13) == client.Height)
+            ratio = height;
+    ASSERT_NE(ratio, 0);
+    EXPECT_EQ(form.bCalcular->BoundsRect(),
+              (TRect{MulDiv(314, ratio, 13), MulDiv(38, ratio, 13), MulDiv(63, ratio, 13), MulDiv(23, ratio, 13)}));
+    EXPECT_EQ(form.txtTextoIntroducido->Left(), MulDiv(138, ratio, 13));
+    EXPECT_EQ(form.sw->BoundsRect().Right(), MulDiv(134, ratio, 13));
+    EXPECT_GE(form.sw->Left(), 0);
+}
+
+}  // namespace

@@ -30,6 +30,9 @@ void TApplication::Run()
         return;
     mainForm_->Show();
     platform::backend::RunLoop();
+    // Release the windows while the toolkit is still whole, not at exit.
+    mainForm_ = nullptr;
+    DestroyComponents();
 }
 
 void TApplication::HandleException(std::exception_ptr error)

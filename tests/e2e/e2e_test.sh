@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# The built program in a real X server with a window manager, driven with
+# xdotool as a user would; results are read back through the clipboard.
+set -uo pipefail
+program=${1:?usage: e2e_test.sh PROGRAM}
+
+failures=0
+passes=0
+check() {  # check DESCRIPTION EXPECTED ACTUAL
+  if [ "$2" == "$3" ]; then
+    passes=$((passes + 1))
+  else
+    failures=$((failures + 1))
+    printf 'FAIL: %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"
+  fi
+}
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+openbox --config-file "$(dirname "$0")/openbox-rc.xml" >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
+
+caption="Brenvik Quilmera 1.0.0.6"
+
+start() {
+  "$program" 2>"$work/stderr" &
+  app=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "FAIL: the window did not appear"; cat "$work/stderr"; exit 1; }
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  sleep 0.3
+}
+
+# Waits for the program to end; prints its exit code, or "running".
+ended() {
+  for _ in $(seq 50); do
+    kill -0 "$app" 2>/dev/null || { wait "$app"; echo $?; app=""; return; }
+    sleep 0.1
+  done
+  echo running
+}
+
+client() {  # client X|Y
+  xwininfo -id "$window" | awk -v want="Absolute upper-left $1:" '$0 ~ want {print $4}'
+}
+
+click() {  # click X Y in client coordinates
+  xdotool mousemove --sync $(( $(client X) + $1 )) $(( $(client Y) + $2 )) click 1
+  sleep 0.1
+}
+
+# The result field's whole text, through the clipboard.
+result() {
+  click 200 74
+  xdotool key ctrl+a ctrl+c
+  sleep 0.2
+  xclip -o -selection clipboard 2>/dev/null
+}
+
+key() { xdotool key --delay 30 "$@"; sleep 0.2; }
+
+# --- the window as the window manager sees it
+start
+check "title" "WM_NAME(STRING) = \"$caption\"" "$(xprop -id "$window" WM_NAME)"
+geometry=$(xwininfo -id "$window")
+check "client width" 402 "$(awk '/Width:/ {print $2}' <<<"$geometry")"
+check "client height" 142 "$(awk '/Height:/ {print $2}' <<<"$geometry")"
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+check "fixed size" "2" "$(grep -cE 'program specified (minimum|maximum) size: 402 by 142' <<<"$hints")"
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+check "no maximize or resize" "0" "$(grep -cE 'MAXIMIZE|RESIZE' <<<"$actions")"
+check "can minimize" "1" "$(grep -c 'MINIMIZE' <<<"$actions")"
+read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+outer_width=$((402 + left + right))
+outer_height=$((142 + top + bottom))
+check "centred horizontally, frame included" $(((1024 - outer_width) / 2)) $(($(client X) - left))
+check "centred vertically, frame included" $(((768 - outer_height) / 2)) $(($(client Y) - top))
+
+# --- typing, Tab to "Calcular", Enter
+xdotool type --delay 30 "Hola"
+key Tab Tab Tab Return
+check "abc +3 through the keyboard" "Krod" "$(result)"
+
+# Enter in an edit field presses nothing.
+click 200 24
+xdotool type --delay 30 "Z"
+key Return
+check "Enter in a field presses no button" "Krod" "$(result)"
+
+# "Restar" by mouse, "Calcular" by mouse.
+click 250 50
+click 345 49
+check "Restar" "Eli^W" "$(result)"
+
+# A count that is not an integer: the error box, then everything as it was.
+click 157 49
+key ctrl+a
+xdotool type --delay 30 "tres"
+click 345 49
+box=""
+for _ in $(seq 50); do
+  box=$(xdotool search --onlyvisible --name "^Brenvik Quilmera\$" 2>/dev/null | head -1)
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+check "error box appears, titled without the version" "WM_NAME(STRING) = \"Brenvik Quilmera\"" \
+  "$(xprop -id "${box:-0}" WM_NAME 2>/dev/null)"
+check "the box has the focus" "$box" "$(xdotool getwindowfocus)"
+key Return
+check "the box is gone" "" "$(xdotool search --onlyvisible --name '^Brenvik Quilmera$' 2>/dev/null)"
+check "the main window is active again" "$window" "$(xdotool getactivewindow)"
+check "result kept after the error" "Eli^W" "$(result)"
+
+# Esc ends the program with exit code 0.
+key Escape
+check "Esc: exit code" 0 "$(ended)"
+
+# The window manager's close (Alt+F4 in openbox) and "Cerrar" do the same.
+start
+key alt+F4
+check "window manager close: exit code" 0 "$(ended)"
+start
+click 339 102
+check "Cerrar: exit code" 0 "$(ended)"
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -87,6 +87,7 @@ check "fixed size" "2" "$(grep -cE 'program specified (minimum|maximum) size: 40
 actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 check "no maximize or resize" "0" "$(grep -cE 'MAXIMIZE|RESIZE' <<<"$actions")"
 check "can minimize" "1" "$(grep -c 'MINIMIZE' <<<"$actions")"
+check "icon" "1" "$(xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (32 x 32)')"
 read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 outer_width=$((402 + left + right))
 outer_height=$((142 + top + bottom))

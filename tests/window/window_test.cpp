@@ -200,6 +200,19 @@ TEST_F(MainWindow, CountThatIsNotAnIntegerShowsTheErrorBoxAndChangesNothing)
     }
 }
 
+TEST_F(MainWindow, HugeCountTextShowsBothEndsOfTheMessage)
+{
+    const std::string count = "7" + std::string(1 << 20, ' ') + "x";
+    Fill("abc", count, true);
+    const auto boxes = PressCalcular();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.size(), 1024u);
+    EXPECT_EQ(boxes[0].text.substr(0, 3), "'7 ");
+    EXPECT_NE(boxes[0].text.find('\x85'), std::string::npos);  // the ellipsis
+    EXPECT_TRUE(boxes[0].text.ends_with(" x' no es un valor entero v\xE1lido."));
+    EXPECT_EQ(form->txtNumSumar->Text(), count);
+}
+
 TEST_F(MainWindow, TypedCharactersMapToCodePage1252)
 {
     form->txtTextoIntroducido->SetFocus();

@@ -58,6 +58,12 @@ void TLabel::SetBounds(const TRect& bounds)
     Changed();
 }
 
+void TLabel::SetFocusControl(TWinControl* control)
+{
+    focusControl_ = control;
+    backend::SetLabelFor(Handle(), control ? control->Handle() : nullptr);
+}
+
 void TLabel::Changed()
 {
     if (right_ < 0)

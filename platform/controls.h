@@ -69,11 +69,16 @@ public:
     TLabel(TComponent* AOwner, TForm* parent);
     void SetBounds(const TRect& bounds) override;
 
+    // The control the label names, for screen readers.
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl* control);
+
 protected:
     void Changed() override;
 
 private:
     int right_ = -1;
+    TWinControl* focusControl_ = nullptr;
 };
 
 class TEdit : public TWinControl {
@@ -91,7 +96,7 @@ class TButton : public TWinControl {
 public:
     TButton(TComponent* AOwner, TForm* parent);
 
-    bool Cancel = false;   // Esc presses it
+    bool Cancel = false;  // Esc presses it
     bool Default = false;  // Enter presses it from anywhere (unused here)
     TNotifyEvent OnClick;
     void Click();

@@ -98,8 +98,8 @@ FormDescription ParseFormDescription(std::string_view text)
         if (equals != std::string_view::npos) {
             if (!current)
                 Fail(number, "a property before any form or control");
-            current->properties.emplace_back(std::string(Trim(line.substr(0, equals))),
-                                             Unescape(Trim(line.substr(equals + 1))));
+            current->properties.emplace_back(
+                std::string(Trim(line.substr(0, equals))), Unescape(Trim(line.substr(equals + 1))));
             continue;
         }
 
@@ -107,7 +107,7 @@ FormDescription ParseFormDescription(std::string_view text)
         if (words.size() != 3)
             Fail(number, "expected \"form NAME TYPE\", \"control NAME TYPE\" or \"KEY = VALUE\"");
         const std::string_view keyword = words[0];
-        ObjectDescription object{std::string(words[1]), std::string(words[2]), {}};
+        ObjectDescription object {std::string(words[1]), std::string(words[2]), {}};
         if (keyword == "form" && description.form.name.empty() && description.controls.empty()) {
             description.form = std::move(object);
             current = &description.form;

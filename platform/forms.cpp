@@ -28,8 +28,8 @@ void CheckKeys(const ObjectDescription& object, const std::set<std::string_view>
 {
     for (const auto& [key, value] : object.properties)
         if (!known.contains(key) && !IsDefault(key, value))
-            throw std::runtime_error("window description: " + object.name + "." + key + " = " + value +
-                                     " is not supported");
+            throw std::runtime_error(
+                "window description: " + object.name + "." + key + " = " + value + " is not supported");
 }
 
 bool IsTrue(const std::string& value) { return value == "True"; }
@@ -86,8 +86,9 @@ TForm::~TForm()
 void TForm::Build(const FormDescription& description, const EventTable& handlers)
 {
     const ObjectDescription& form = description.form;
-    CheckKeys(form, {"Caption", "Left", "Top", "ClientWidth", "ClientHeight", "BorderStyle", "BorderIcons",
-                     "Position", "Font.Name", "Font.Height", "PixelsPerInch", "TextHeight", "Icon"});
+    CheckKeys(form,
+        {"Caption", "Left", "Top", "ClientWidth", "ClientHeight", "BorderStyle", "BorderIcons", "Position", "Font.Name",
+            "Font.Height", "PixelsPerInch", "TextHeight", "Icon"});
     Name = form.name;
     font_ = {form.Get("Font.Name"), -form.GetInt("Font.Height")};
 
@@ -118,14 +119,17 @@ void TForm::Build(const FormDescription& description, const EventTable& handlers
         backend::MoveOuter(handle_, form.GetInt("Left"), form.GetInt("Top"));
 
     for (const ObjectDescription& object : description.controls) {
-        CheckKeys(object, {"Left", "Top", "Width", "Height", "Caption", "Text", "TabOrder", "Checked", "Cancel",
-                           "Default", "OnClick"});
+        CheckKeys(object,
+            {"Left", "Top", "Width", "Height", "Caption", "Text", "TabOrder", "Checked", "Cancel", "Default", "OnClick",
+                "FocusControl"});
         TControl* control = NewControl(object.type, this);
         control->Name = object.name;
         control->SetFont(font_);
-        control->SetCaption(object.Has("Caption") ? object.Get("Caption") : object.Has("Text") ? object.Get("Text") : "");
+        control->SetCaption(object.Has("Caption") ? object.Get("Caption")
+                : object.Has("Text")              ? object.Get("Text")
+                                                  : "");
         control->SetBounds({scale(object.GetInt("Left")), scale(object.GetInt("Top")), scale(object.GetInt("Width")),
-                            scale(object.GetInt("Height"))});
+            scale(object.GetInt("Height"))});
         if (auto* winControl = dynamic_cast<TWinControl*>(control); winControl && object.Has("TabOrder"))
             winControl->TabOrder = object.GetInt("TabOrder");
         if (auto* button = dynamic_cast<TButton*>(control)) {
@@ -140,6 +144,15 @@ void TForm::Build(const FormDescription& description, const EventTable& handlers
                 radio->OnClick = Handler(handlers, object.Get("OnClick"));
         }
     }
+
+    for (const ObjectDescription& object : description.controls)
+        if (object.Has("FocusControl")) {
+            auto* label = dynamic_cast<TLabel*>(FindComponent(object.name));
+            auto* target = dynamic_cast<TWinControl*>(FindComponent(object.Get("FocusControl")));
+            if (!label || !target)
+                throw std::runtime_error("window description: " + object.name + ".FocusControl does not fit");
+            label->SetFocusControl(target);
+        }
 
     std::vector<TWinControl*> chain;
     for (TComponent* component : Components())
@@ -216,8 +229,8 @@ void TForm::Place()
         return;
     const TRect outer = backend::OuterRect(handle_);
     const TSize screen = backend::ScreenSize();
-    backend::MoveOuter(handle_, std::max(0, (screen.Width - outer.Width) / 2),
-                       std::max(0, (screen.Height - outer.Height) / 2));
+    backend::MoveOuter(
+        handle_, std::max(0, (screen.Width - outer.Width) / 2), std::max(0, (screen.Height - outer.Height) / 2));
 }
 
 void TForm::Close() { backend::Close(handle_); }

@@ -48,13 +48,12 @@ public:
 protected:
     TForm(TComponent* AOwner, std::string_view className, const EventTable& handlers);
 
-    template <class T>
-    void Bind(T*& field, std::string_view name)
+    template <class T> void Bind(T*& field, std::string_view name)
     {
         field = dynamic_cast<T*>(FindComponent(name));
         if (!field)
-            throw std::logic_error("the window description has no control " + std::string(name) +
-                                   " of the declared kind");
+            throw std::logic_error(
+                "the window description has no control " + std::string(name) + " of the declared kind");
     }
 
 private:
@@ -82,8 +81,7 @@ public:
     std::string Title;
     TForm* MainForm() const { return mainForm_; }
 
-    template <class T>
-    void CreateForm(T*& reference)
+    template <class T> void CreateForm(T*& reference)
     {
         reference = new T(this);
         if (!mainForm_)

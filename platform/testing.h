@@ -22,6 +22,8 @@ void PressKey(TKey key, TShiftState shift = {});
 void Type(const std::string& bytes);
 void Click(TControl* control, bool leftButton = true);
 TWinControl* FocusedControl(TForm* form);
+// What a screen reader announces as the control's name.
+std::string AccessibleName(TControl* control);
 
 struct MessageBoxSeen {
     std::string caption;

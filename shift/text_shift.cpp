@@ -32,8 +32,7 @@ std::string CalcularResultado(const std::string& origen, const std::string& text
     std::string resultado;
     // One pass: read the source, write the result, no zero-filling first.
     resultado.resize_and_overwrite(origen.size(), [&](char* out, std::size_t size) {
-        std::transform(origen.data(), origen.data() + size, out,
-                       [step](char c) { return Shifted(c, step); });
+        std::transform(origen.data(), origen.data() + size, out, [step](char c) { return Shifted(c, step); });
         return size;
     });
     return resultado;

@@ -9,10 +9,7 @@ using namespace std::string_literals;
 
 namespace {
 
-std::string Message(const std::string& count)
-{
-    return "'" + count + "' no es un valor entero v\xE1lido";
-}
+std::string Message(const std::string& count) { return "'" + count + "' no es un valor entero v\xE1lido"; }
 
 struct Accepted {
     std::string text;
@@ -21,6 +18,7 @@ struct Accepted {
 
 TEST(StrToInt, AcceptsDecimalAndHexForms)
 {
+    // clang-format off
     const Accepted cases[] = {
         {"7", 7},          {" 7", 7},           {"   +7", 7},         {"-7", -7},
         {"007", 7},        {"-0", 0},           {"0", 0},             {"2147483647", INT_MAX},
@@ -30,12 +28,14 @@ TEST(StrToInt, AcceptsDecimalAndHexForms)
         {"$80000000", INT_MIN},                 {"$7fffffff", INT_MAX}, {"x0", 0},
         {"0000000000000000000000000000000000000000042", 42},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(StrToInt(c.text), c.value) << "text: [" << c.text << "]";
 }
 
 TEST(StrToInt, RefusesEverythingElseWithTheTextInTheMessage)
 {
+    // clang-format off
     const std::string cases[] = {
         "",         "   ",         "+",           "-",         "$",          "x",
         "0x",       "7 ",          "\t7",         "7\t",       "1 2",        "- 7",
@@ -44,6 +44,7 @@ TEST(StrToInt, RefusesEverythingElseWithTheTextInTheMessage)
         "$123456789", "99999999999999999999999999", "00x5",      "\xBA" "7",
         "7\0"s,     "\0"s "7",     "7\0" "8"s,
     };
+    // clang-format on
     for (const auto& text : cases) {
         try {
             StrToInt(text);
@@ -94,6 +95,7 @@ struct Example {
 
 TEST(CalcularResultado, Examples)
 {
+    // clang-format off
     const Example cases[] = {
         {"abc", "3", true, "def"},
         {"def", "3", false, "abc"},
@@ -108,6 +110,7 @@ TEST(CalcularResultado, Examples)
         {"", "letras", true, ""},
         {"", "", false, ""},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(CalcularResultado(c.source, c.count, c.sumar), c.result)
             << "source [" << c.source << "] count [" << c.count << "]";

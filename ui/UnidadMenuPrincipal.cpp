@@ -6,10 +6,10 @@ TformMenuPrincipal* formMenuPrincipal = nullptr;
 
 TformMenuPrincipal::TformMenuPrincipal(TComponent* Owner)
     : TForm(Owner, "TformMenuPrincipal",
-            {
-                {"bCalcularClick", [this](TObject* sender) { bCalcularClick(sender); }},
-                {"Button1Click", [this](TObject* sender) { Button1Click(sender); }},
-            })
+          {
+              {"bCalcularClick", [this](TObject* sender) { bCalcularClick(sender); }},
+              {"Button1Click", [this](TObject* sender) { Button1Click(sender); }},
+          })
 {
     Bind(Label1, "Label1");
     Bind(txtTextoIntroducido, "txtTextoIntroducido");
@@ -27,8 +27,7 @@ TformMenuPrincipal::TformMenuPrincipal(TComponent* Owner)
 // for the application's error report, and the result field keeps its text.
 void TformMenuPrincipal::bCalcularClick(TObject*)
 {
-    txtTextoResultado->SetText(
-        CalcularResultado(txtTextoIntroducido->Text(), txtNumSumar->Text(), opSumar->Checked()));
+    txtTextoResultado->SetText(CalcularResultado(txtTextoIntroducido->Text(), txtNumSumar->Text(), opSumar->Checked()));
 }
 
 void TformMenuPrincipal::Button1Click(TObject*) { Close(); }

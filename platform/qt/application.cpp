@@ -68,8 +68,8 @@ protected:
             return false;
         const Qt::KeyboardModifiers modifiers = key->modifiers();
         return events::KeyDown(form, KeyOf(key->key()),
-                               {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
-                                modifiers.testFlag(Qt::AltModifier)});
+            {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+                modifiers.testFlag(Qt::AltModifier)});
     }
 };
 
@@ -85,10 +85,9 @@ void Initialize()
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        throw std::runtime_error(
-            "brenvik-quilmera needs a graphical display, and DISPLAY is not set.\n"
-            "Run it from a desktop session, or under a virtual X server:\n"
-            "  xvfb-run -a build/release/ui/brenvik-quilmera");
+        throw std::runtime_error("brenvik-quilmera needs a graphical display, and DISPLAY is not set.\n"
+                                 "Run it from a desktop session, or under a virtual X server:\n"
+                                 "  xvfb-run -a build/release/ui/brenvik-quilmera");
     // The layer scales the layout itself from the screen's density.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // The program takes no command line: Qt sees only the program's name.
@@ -133,8 +132,7 @@ void ShowErrorBox(const std::string& caption, const std::string& text)
     const QPointer<QWidget> active = QApplication::activeWindow();
     const QPointer<QWidget> focus = QApplication::focusWidget();
     {
-        QMessageBox box(QMessageBox::Critical, qt::ToQString(caption), shown, QMessageBox::Ok,
-                        active);
+        QMessageBox box(QMessageBox::Critical, qt::ToQString(caption), shown, QMessageBox::Ok, active);
         box.setTextFormat(Qt::PlainText);  // a count text is shown as typed, never as markup
         box.exec();
     }

@@ -5,6 +5,7 @@
 #include "handle.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -89,6 +90,12 @@ TWinControl* FocusedControl(TForm* form)
         if (auto* control = dynamic_cast<TWinControl*>(component); control && control->Handle()->widget == focus)
             return control;
     return nullptr;
+}
+
+std::string AccessibleName(TControl* control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control->Handle()->widget);
+    return accessible ? qt::FromQString(accessible->text(QAccessible::Name)) : std::string();
 }
 
 std::vector<MessageBoxSeen> WithMessageBoxes(const std::function<void()>& action)

@@ -120,7 +120,7 @@ protected:
 
 QWidget* Widget(Handle* handle) { return handle->widget; }
 
-Handle* Wrap(QWidget* widget) { return new Handle{widget}; }
+Handle* Wrap(QWidget* widget) { return new Handle {widget}; }
 
 }  // namespace
 
@@ -252,6 +252,13 @@ std::string SelectedText(Handle* handle)
 {
     auto* edit = qobject_cast<QLineEdit*>(Widget(handle));
     return edit ? FromQString(edit->selectedText()) : std::string();
+}
+
+void SetLabelFor(Handle* label, Handle* control)
+{
+    // A buddy is what Qt's accessibility reads as the control's name.
+    if (auto* widget = qobject_cast<QLabel*>(Widget(label)))
+        widget->setBuddy(control ? Widget(control) : nullptr);
 }
 
 void SetFrame(Handle* form, const FrameStyle& style)

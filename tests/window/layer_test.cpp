@@ -20,8 +20,16 @@ TEST(CodePage1252, EveryCodeRoundTripsAndMapsWhereWindowsPutsIt)
     EXPECT_EQ(FromQString(text), all);
 
     const std::pair<int, char16_t> samples[] = {
-        {0x41, u'A'},      {0x80, u'\u20AC'}, {0x81, u'\u0081'}, {0x8D, u'\u008D'}, {0x8F, u'\u008F'},
-        {0x90, u'\u0090'}, {0x9D, u'\u009D'}, {0x9F, u'\u0178'}, {0xBA, u'\u00BA'}, {0xFF, u'\u00FF'},
+        {0x41, u'A'},
+        {0x80, u'\u20AC'},
+        {0x81, u'\u0081'},
+        {0x8D, u'\u008D'},
+        {0x8F, u'\u008F'},
+        {0x90, u'\u0090'},
+        {0x9D, u'\u009D'},
+        {0x9F, u'\u0178'},
+        {0xBA, u'\u00BA'},
+        {0xFF, u'\u00FF'},
     };
     for (const auto& [code, unicode] : samples)
         EXPECT_EQ(text[code].unicode(), unicode) << code;
@@ -35,16 +43,15 @@ TEST(CodePage1252, CharactersOutsideBecomeOneQuestionMarkEach)
 
 TEST(FormDescription, ReadsFormsControlsAndEscapes)
 {
-    const auto description = ParseFormDescription(
-        "# comment\n"
-        "form f TForm1\n"
-        "  Caption = Hola mundo \n"
-        "  Empty =\n"
-        "\n"
-        "control a TLabel\n"
-        "  Caption = N\\xBA 1 = uno\n"
-        "control b TEdit\n"
-        "  Left = -12\n");
+    const auto description = ParseFormDescription("# comment\n"
+                                                  "form f TForm1\n"
+                                                  "  Caption = Hola mundo \n"
+                                                  "  Empty =\n"
+                                                  "\n"
+                                                  "control a TLabel\n"
+                                                  "  Caption = N\\xBA 1 = uno\n"
+                                                  "control b TEdit\n"
+                                                  "  Left = -12\n");
     EXPECT_EQ(description.form.name, "f");
     EXPECT_EQ(description.form.type, "TForm1");
     EXPECT_EQ(description.form.Get("Caption"), "Hola mundo");

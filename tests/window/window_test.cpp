@@ -41,7 +41,7 @@ protected:
 TEST_F(MainWindow, StartsEmptyWithThreeSumarAndTheFocusInTheSource)
 {
     EXPECT_EQ(form->Caption(), "Brenvik Quilmera 1.0.0.6");
-    EXPECT_EQ(form->ClientSize(), (TSize{402, 142}));
+    EXPECT_EQ(form->ClientSize(), (TSize {402, 142}));
     EXPECT_EQ(form->txtTextoIntroducido->Text(), "");
     EXPECT_EQ(form->txtTextoResultado->Text(), "");
     EXPECT_EQ(form->txtNumSumar->Text(), "3");
@@ -53,9 +53,12 @@ TEST_F(MainWindow, StartsEmptyWithThreeSumarAndTheFocusInTheSource)
 TEST_F(MainWindow, ControlsStandWhereTheLayoutPutsThem)
 {
     const std::pair<TControl*, TRect> fixed[] = {
-        {form->txtTextoIntroducido, {138, 14, 239, 21}}, {form->txtTextoResultado, {138, 64, 239, 21}},
-        {form->bCalcular, {314, 38, 63, 23}},            {form->txtNumSumar, {138, 39, 39, 21}},
-        {form->Button1, {302, 90, 75, 25}},              {form->opSumar, {186, 41, 56, 17}},
+        {form->txtTextoIntroducido, {138, 14, 239, 21}},
+        {form->txtTextoResultado, {138, 64, 239, 21}},
+        {form->bCalcular, {314, 38, 63, 23}},
+        {form->txtNumSumar, {138, 39, 39, 21}},
+        {form->Button1, {302, 90, 75, 25}},
+        {form->opSumar, {186, 41, 56, 17}},
         {form->opRestar, {246, 42, 56, 17}},
     };
     for (const auto& [control, bounds] : fixed)
@@ -73,16 +76,31 @@ TEST_F(MainWindow, ControlsStandWhereTheLayoutPutsThem)
     }
 }
 
+TEST_F(MainWindow, ScreenReadersNameFieldsByTheirLabelsAndButtonsByCaption)
+{
+    const std::pair<TControl*, std::string> cases[] = {
+        {form->txtTextoIntroducido, "Texto"},
+        {form->txtNumSumar, "N\xBA posiciones a desplazar"},
+        {form->txtTextoResultado, "Resultado"},
+        {form->bCalcular, "Calcular"},
+        {form->Button1, "Cerrar"},
+        {form->opSumar, "Sumar"},
+        {form->opRestar, "Restar"},
+    };
+    for (const auto& [control, name] : cases)
+        EXPECT_EQ(t::AccessibleName(control), name) << control->Name;
+}
+
 TEST_F(MainWindow, TabOrderRunsThroughTheCheckedRadioButtonBothWays)
 {
-    TWinControl* const forwards[] = {form->txtNumSumar,       form->opSumar, form->bCalcular,
-                                     form->txtTextoResultado, form->Button1, form->txtTextoIntroducido};
+    TWinControl* const forwards[] = {form->txtNumSumar, form->opSumar, form->bCalcular, form->txtTextoResultado,
+        form->Button1, form->txtTextoIntroducido};
     for (TWinControl* expected : forwards) {
         t::PressKey(TKey::Tab);
         EXPECT_EQ(t::FocusedControl(form.get()), expected) << expected->Name;
     }
-    TWinControl* const backwards[] = {form->Button1, form->txtTextoResultado, form->bCalcular,
-                                      form->opSumar, form->txtNumSumar,       form->txtTextoIntroducido};
+    TWinControl* const backwards[] = {form->Button1, form->txtTextoResultado, form->bCalcular, form->opSumar,
+        form->txtNumSumar, form->txtTextoIntroducido};
     for (TWinControl* expected : backwards) {
         t::PressKey(TKey::Tab, {.Shift = true});
         EXPECT_EQ(t::FocusedControl(form.get()), expected) << expected->Name;
@@ -157,6 +175,7 @@ struct Calculation {
 
 TEST_F(MainWindow, CalcularShowsTheShiftedText)
 {
+    // clang-format off
     const Calculation cases[] = {
         {"abc", "3", true, "def"},
         {"def", "3", false, "abc"},
@@ -165,6 +184,7 @@ TEST_F(MainWindow, CalcularShowsTheShiftedText)
         {"xAy", "65", false, "7"},               // ... up to the first code 0
         {"", "letras", true, ""},                // an empty source reads no count
     };
+    // clang-format on
     form->txtTextoResultado->SetText("old");
     for (const auto& c : cases) {
         Fill(c.source, c.count, c.sumar);
@@ -216,8 +236,11 @@ TEST_F(MainWindow, HugeCountTextShowsBothEndsOfTheMessage)
 TEST_F(MainWindow, TypedCharactersMapToCodePage1252)
 {
     form->txtTextoIntroducido->SetFocus();
-    t::Type("\xD1" "and\xFA \x80 \x8A\x9F");
-    EXPECT_EQ(form->txtTextoIntroducido->Text(), "\xD1" "and\xFA \x80 \x8A\x9F");
+    t::Type("\xD1"
+            "and\xFA \x80 \x8A\x9F");
+    EXPECT_EQ(form->txtTextoIntroducido->Text(),
+        "\xD1"
+        "and\xFA \x80 \x8A\x9F");
 }
 
 TEST_F(MainWindow, AllCodesRoundTripThroughTheFields)
@@ -254,8 +277,12 @@ TEST_F(MainWindow, LongSourceHasNoLengthLimit)
 TEST(ErrorReport, FullStopIsAddedOnlyAfterCodesAboveTheFullStop)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"v\xE1lido", "v\xE1lido."}, {"hecho.", "hecho."}, {"", ""}, {"menos-", "menos-"},
-        {"barra/", "barra/."},       {"\xBF", "\xBF."},
+        {"v\xE1lido", "v\xE1lido."},
+        {"hecho.", "hecho."},
+        {"", ""},
+        {"menos-", "menos-"},
+        {"barra/", "barra/."},
+        {"\xBF", "\xBF."},
     };
     for (const auto& [message, shown] : cases)
         EXPECT_EQ(WithFullStop(message), shown);
@@ -274,7 +301,7 @@ TEST(HighDensity, FontAndLayoutScaleTogether)
             ratio = height;
     ASSERT_NE(ratio, 0);
     EXPECT_EQ(form.bCalcular->BoundsRect(),
-              (TRect{MulDiv(314, ratio, 13), MulDiv(38, ratio, 13), MulDiv(63, ratio, 13), MulDiv(23, ratio, 13)}));
+        (TRect {MulDiv(314, ratio, 13), MulDiv(38, ratio, 13), MulDiv(63, ratio, 13), MulDiv(23, ratio, 13)}));
     EXPECT_EQ(form.txtTextoIntroducido->Left(), MulDiv(138, ratio, 13));
     EXPECT_EQ(form.sw->BoundsRect().Right(), MulDiv(134, ratio, 13));
     EXPECT_GE(form.sw->Left(), 0);

@@ -19,9 +19,7 @@ namespace platform::qt {
 
 QFont ToQFont(const TFont& font)
 {
-    QFont result;
-    // Substitutes narrow enough for the layout come before the wide default.
-    result.setFamilies({ToQString(font.Name), "Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
+    QFont result(ToQString(font.Name));
     result.setStyleHint(QFont::SansSerif);
     result.setPixelSize(font.Height);
     return result;
@@ -96,6 +94,9 @@ void Initialize()
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);  // lives as long as the process
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // Where the designed font is missing, substitutes narrow enough for the
+    // layout come before the platform's wide default.
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
     QGuiApplication::setDesktopFileName("brenvik-quilmera");
     QGuiApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(new qt::KeyFilter(qApp));

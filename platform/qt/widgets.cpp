@@ -5,6 +5,7 @@
 #include "events.h"
 #include "forms.h"
 #include "handle.h"
+#include "ico.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -280,9 +281,11 @@ void SetFrame(Handle* form, const FrameStyle& style)
 
 void SetIcon(Handle* form, std::span<const unsigned char> ico)
 {
-    QPixmap pixmap;
-    if (pixmap.loadFromData(ico.data(), static_cast<uint>(ico.size()), "ICO"))
-        Widget(form)->setWindowIcon(QIcon(pixmap));
+    QImage image = qt::DecodeIco(ico);
+    if (image.isNull())
+        image.loadFromData(ico.data(), static_cast<int>(ico.size()), "ICO");
+    if (!image.isNull())
+        Widget(form)->setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 
 void Show(Handle* form) { Widget(form)->show(); }

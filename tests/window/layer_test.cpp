@@ -2,6 +2,10 @@
 // the stored description's reader.
 #include "cp1252.h"
 #include "form_description.h"
+#include "ico.h"
+
+#include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -77,4 +81,25 @@ TEST(FormDescription, RefusesWhatDoesNotFit)
         EXPECT_THROW(ParseFormDescription(text), std::runtime_error) << text;
     const auto description = ParseFormDescription("form f T\n  Left = 1x\n");
     EXPECT_THROW(description.form.GetInt("Left"), std::runtime_error);
+}
+
+TEST(Icon, DecodesLikeThePngOfTheSamePictureAndRefusesBrokenFiles)
+{
+    QFile file(RESOURCES_DIR "/brenvik-quilmera.ico");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const std::span<const unsigned char> ico(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+
+    const QImage decoded = platform::qt::DecodeIco(ico);
+    const QImage expected = QImage(RESOURCES_DIR "/brenvik-quilmera.png").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(decoded.size(), QSize(32, 32));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QRgb a = decoded.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            ASSERT_TRUE(qAlpha(a) == qAlpha(b) && (qAlpha(a) == 0 || a == b)) << x << "," << y;
+        }
+
+    for (std::size_t size : {0, 5, 21, 22, 61, 500, static_cast<int>(ico.size()) - 1})
+        EXPECT_TRUE(platform::qt::DecodeIco(ico.first(size)).isNull()) << size;
 }

@@ -4,46 +4,24 @@
 set -uo pipefail
 program=${1:?usage: e2e_test.sh PROGRAM}
 
-failures=0
-passes=0
-check() {  # check DESCRIPTION EXPECTED ACTUAL
-  if [ "$2" == "$3" ]; then
-    passes=$((passes + 1))
-  else
-    failures=$((failures + 1))
-    printf 'FAIL: %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"
-  fi
-}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../check.sh"
+source "$here/../../scripts/x-session.sh"
 
-work=$(mktemp -d)
 cleanup() {
   [ -n "${app:-}" ] && kill "$app" 2>/dev/null
-  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
+  stop_x_session
 }
 trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-openbox --config-file "$(dirname "$0")/openbox-rc.xml" >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
+start_x_session 1024x768 "$here/openbox-rc.xml"
 
 caption="Brenvik Quilmera 1.0.0.6"
 
 start() {
-  "$program" 2>"$work/stderr" &
+  "$program" 2>"$x_session_dir/stderr" &
   app=$!
-  window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "FAIL: the window did not appear"; cat "$work/stderr"; exit 1; }
+  window=$(wait_for_window "^$caption\$")
+  [ -n "$window" ] || { echo "FAIL: the window did not appear"; cat "$x_session_dir/stderr"; exit 1; }
   xdotool windowactivate --sync "$window" 2>/dev/null
   sleep 0.3
 }
@@ -115,12 +93,7 @@ click 157 49
 key ctrl+a
 xdotool type --delay 30 "tres"
 click 345 49
-box=""
-for _ in $(seq 50); do
-  box=$(xdotool search --onlyvisible --name "^Brenvik Quilmera\$" 2>/dev/null | head -1)
-  [ -n "$box" ] && break
-  sleep 0.1
-done
+box=$(wait_for_window "^Brenvik Quilmera\$" 50)
 check "error box appears, titled without the version" "WM_NAME(STRING) = \"Brenvik Quilmera\"" \
   "$(xprop -id "${box:-0}" WM_NAME 2>/dev/null)"
 check "the box has the focus" "$box" "$(xdotool getwindowfocus)"
@@ -141,5 +114,4 @@ start
 click 339 102
 check "Cerrar: exit code" 0 "$(ended)"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish_checks

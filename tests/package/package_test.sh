@@ -2,19 +2,10 @@
 # Installs the build into a scratch prefix and validates the desktop files,
 # then builds the Debian package and unpacks it into a scratch root.
 set -uo pipefail
-build=${1:?usage: package_test.sh BUILD_DIR VERSION}
+build=$(cd "${1:?usage: package_test.sh BUILD_DIR VERSION}" && pwd)
 version=${2:?usage: package_test.sh BUILD_DIR VERSION}
 
-failures=0
-passes=0
-check() {  # check DESCRIPTION EXPECTED ACTUAL
-  if [ "$2" == "$3" ]; then
-    passes=$((passes + 1))
-  else
-    failures=$((failures + 1))
-    printf 'FAIL: %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"
-  fi
-}
+source "$(dirname "$0")/../check.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -55,5 +46,4 @@ done
 QT_QPA_PLATFORM=offscreen timeout 2 "$work/root/usr/bin/brenvik-quilmera" 2>/dev/null
 check "unpacked program runs" 124 $?
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish_checks

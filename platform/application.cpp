@@ -37,14 +37,6 @@ void TApplication::Run()
 
 void TApplication::HandleException(std::exception_ptr error)
 {
-    if (OnException) {
-        try {
-            OnException(error);
-            return;
-        } catch (...) {
-            error = std::current_exception();
-        }
-    }
     std::string message = "Error desconocido";
     try {
         std::rethrow_exception(error);

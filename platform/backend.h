@@ -21,7 +21,7 @@ enum class Kind { Label, Edit, Button, RadioButton };
 
 void Initialize();  // throws std::runtime_error when the toolkit cannot start
 int ScreenDpi();
-TSize ScreenSize();  // of the primary screen
+TRect PrimaryScreen();  // in desktop coordinates
 int TextHeight(const TFont& font);
 int TextWidth(const TFont& font, const std::string& text);
 

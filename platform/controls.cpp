@@ -27,7 +27,13 @@ void TControl::SetFont(const TFont& font)
     Changed();
 }
 
-std::string TControl::Caption() const { return backend::Text(handle_); }
+std::string TControl::Caption() const
+{
+    // Native windows hold zero-terminated texts; a pasted code 0 ends it.
+    std::string text = backend::Text(handle_);
+    text.resize(std::min(text.size(), text.find('\0')));
+    return text;
+}
 
 void TControl::SetCaption(const std::string& caption)
 {
@@ -60,7 +66,6 @@ void TLabel::SetBounds(const TRect& bounds)
 
 void TLabel::SetFocusControl(TWinControl* control)
 {
-    focusControl_ = control;
     backend::SetLabelFor(Handle(), control ? control->Handle() : nullptr);
 }
 
@@ -102,7 +107,19 @@ TRadioButton::TRadioButton(TComponent* AOwner, TForm* parent)
 
 bool TRadioButton::Checked() const { return backend::Checked(Handle()); }
 
-void TRadioButton::SetChecked(bool checked) { backend::SetChecked(Handle(), checked); }
+void TRadioButton::SetChecked(bool checked)
+{
+    // The radio buttons of a form are one group: checking one clears the
+    // rest, and only the checked one is a tab stop.
+    if (checked)
+        for (TComponent* component : Parent()->Components())
+            if (auto* other = dynamic_cast<TRadioButton*>(component); other && other != this)
+                backend::SetChecked(other->Handle(), false);
+    backend::SetChecked(Handle(), checked);
+    for (TComponent* component : Parent()->Components())
+        if (auto* radio = dynamic_cast<TRadioButton*>(component))
+            radio->SetTabStop(radio->Checked());
+}
 
 void TRadioButton::Click()
 {

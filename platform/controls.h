@@ -69,8 +69,7 @@ public:
     TLabel(TComponent* AOwner, TForm* parent);
     void SetBounds(const TRect& bounds) override;
 
-    // The control the label names, for screen readers.
-    TWinControl* FocusControl() const { return focusControl_; }
+    // Names the control for screen readers.
     void SetFocusControl(TWinControl* control);
 
 protected:
@@ -78,7 +77,6 @@ protected:
 
 private:
     int right_ = -1;
-    TWinControl* focusControl_ = nullptr;
 };
 
 class TEdit : public TWinControl {
@@ -97,7 +95,6 @@ public:
     TButton(TComponent* AOwner, TForm* parent);
 
     bool Cancel = false;  // Esc presses it
-    bool Default = false;  // Enter presses it from anywhere (unused here)
     TNotifyEvent OnClick;
     void Click();
 };

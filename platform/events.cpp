@@ -2,13 +2,9 @@
 
 #include "forms.h"
 
-#include <functional>
-
-// Friend of TForm: the layer's own callbacks into it.
+// Friend of TForm: the layer's own callback into it.
 struct FormEvents {
     static void Place(TForm* form) { form->Place(); }
-    static bool Placed(const TForm* form) { return form->placed_; }
-    static void UpdateRadioTabStops(TForm* form) { form->UpdateRadioTabStops(); }
 };
 
 namespace platform::events {
@@ -17,7 +13,8 @@ namespace {
 
 // Where a handler's error stops: it goes to the application's error report
 // and never into the toolkit's frames.
-void Dispatch(const std::function<void()>& action)
+template <class Action>
+void Dispatch(const Action& action) noexcept
 {
     try {
         action();
@@ -43,40 +40,46 @@ void Clicked(TControl* control)
 
 void Toggled(TControl* radio)
 {
-    Dispatch([&] { FormEvents::UpdateRadioTabStops(radio->Parent()); });
+    // The toolkit changed the check itself (a click, an arrow key): setting the
+    // same state through the layer keeps the group and its tab stops in step.
+    Dispatch([&] {
+        if (auto* button = dynamic_cast<TRadioButton*>(radio))
+            button->SetChecked(button->Checked());
+    });
 }
 
 void FocusReceived(TWinControl* control, TFocusCause cause)
 {
     // A left click places the caret; a popup closing gives the focus back.
-    if (cause == TFocusCause::LeftClick || cause == TFocusCause::Popup)
-        return;
-    if (auto* edit = dynamic_cast<TEdit*>(control))
-        Dispatch([&] { edit->SelectAll(); });
+    Dispatch([&] {
+        if (cause == TFocusCause::LeftClick || cause == TFocusCause::Popup)
+            return;
+        if (auto* edit = dynamic_cast<TEdit*>(control))
+            edit->SelectAll();
+    });
 }
 
 bool KeyDown(TForm* form, TKey key, TShiftState shift)
 {
-    TButton* target = nullptr;
-    if (key == TKey::Escape && shift.None())
-        target = form->CancelButton();
-    else if (key == TKey::Enter) {
-        target = dynamic_cast<TButton*>(form->ActiveControl());
+    // There is no default button: Enter presses only a focused button.
+    bool taken = false;
+    Dispatch([&] {
+        TButton* target = nullptr;
+        if (key == TKey::Escape && shift.None())
+            target = form->CancelButton();
+        else if (key == TKey::Enter)
+            target = dynamic_cast<TButton*>(form->ActiveControl());
         if (!target)
-            target = form->DefaultButton();
-    }
-    if (!target)
-        return false;
-    Dispatch([&] { target->Click(); });
-    return true;
+            return;
+        taken = true;
+        target->Click();
+    });
+    return taken;
 }
 
 void Framed(TForm* form)
 {
-    Dispatch([&] {
-        if (!FormEvents::Placed(form))
-            FormEvents::Place(form);
-    });
+    Dispatch([&] { FormEvents::Place(form); });
 }
 
 void Closed(TForm* form)

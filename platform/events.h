@@ -16,7 +16,7 @@ void Toggled(TControl* radio);
 void FocusReceived(TWinControl* control, TFocusCause cause);
 // True when the key was taken (Esc for the cancel button, Enter on a button).
 bool KeyDown(TForm* form, TKey key, TShiftState shift);
-// The window manager has framed the window: its outer size is now known.
+// The form was shown, or its frame's size became known: place it again.
 void Framed(TForm* form);
 void Closed(TForm* form);
 

@@ -34,11 +34,21 @@ void CheckKeys(const ObjectDescription& object, const std::set<std::string_view>
 
 bool IsTrue(const std::string& value) { return value == "True"; }
 
+// One of `choices`, or an error naming what the description holds instead.
+const std::string& OneOf(const ObjectDescription& object, std::string_view key, std::set<std::string_view> choices)
+{
+    const std::string& value = object.Get(key);
+    if (!choices.contains(value))
+        throw std::runtime_error("window description: " + object.name + "." + std::string(key) + " = " + value +
+                                 " is not supported");
+    return value;
+}
+
 backend::FrameStyle Frame(const ObjectDescription& form)
 {
     const std::string& icons = form.Get("BorderIcons");
     return {
-        .sizeable = form.Get("BorderStyle") == "bsSizeable",
+        .sizeable = OneOf(form, "BorderStyle", {"bsSingle", "bsSizeable"}) == "bsSizeable",
         .systemMenu = icons.find("biSystemMenu") != std::string::npos,
         .minimize = icons.find("biMinimize") != std::string::npos,
         .maximize = icons.find("biMaximize") != std::string::npos,
@@ -71,10 +81,17 @@ TNotifyEvent Handler(const TForm::EventTable& handlers, const std::string& name)
 TForm::TForm(TComponent* AOwner, std::string_view className, const EventTable& handlers) : TComponent(AOwner)
 {
     handle_ = backend::CreateForm(this);
-    const auto data = platform::FindResource(className);
-    if (data.empty())
-        throw std::logic_error("no stored description for " + std::string(className));
-    Build(ParseFormDescription({reinterpret_cast<const char*>(data.data()), data.size()}), handlers);
+    try {
+        const auto data = platform::FindResource(className);
+        if (data.empty())
+            throw std::logic_error("no stored description for " + std::string(className));
+        Build(ParseFormDescription({reinterpret_cast<const char*>(data.data()), data.size()}), handlers);
+    } catch (...) {
+        // No destructor runs for a constructor that throws.
+        DestroyComponents();
+        backend::Destroy(handle_);
+        throw;
+    }
 }
 
 TForm::~TForm()
@@ -109,18 +126,19 @@ void TForm::Build(const FormDescription& description, const EventTable& handlers
 
     clientSize_ = {scale(form.GetInt("ClientWidth")), scale(form.GetInt("ClientHeight"))};
     backend::SetFont(handle_, font_);
-    backend::SetBounds(handle_, {0, 0, clientSize_.Width, clientSize_.Height});
     backend::SetFrame(handle_, Frame(form));
+    backend::SetBounds(handle_, {0, 0, clientSize_.Width, clientSize_.Height});
     backend::SetText(handle_, form.Get("Caption"));
     if (form.Has("Icon"))
         backend::SetIcon(handle_, platform::FindResource(form.Get("Icon")));
-    position_ = form.Get("Position") == "poScreenCenter" ? TPosition::poScreenCenter : TPosition::poDesigned;
+    position_ = OneOf(form, "Position", {"poScreenCenter", "poDesigned"}) == "poScreenCenter" ? TPosition::poScreenCenter
+                                                                                              : TPosition::poDesigned;
     if (position_ == TPosition::poDesigned)
         backend::MoveOuter(handle_, form.GetInt("Left"), form.GetInt("Top"));
 
     for (const ObjectDescription& object : description.controls) {
         CheckKeys(object,
-            {"Left", "Top", "Width", "Height", "Caption", "Text", "TabOrder", "Checked", "Cancel", "Default", "OnClick",
+            {"Left", "Top", "Width", "Height", "Caption", "Text", "TabOrder", "Checked", "Cancel", "OnClick",
                 "FocusControl"});
         TControl* control = NewControl(object.type, this);
         control->Name = object.name;
@@ -134,7 +152,6 @@ void TForm::Build(const FormDescription& description, const EventTable& handlers
             winControl->TabOrder = object.GetInt("TabOrder");
         if (auto* button = dynamic_cast<TButton*>(control)) {
             button->Cancel = object.Has("Cancel") && IsTrue(object.Get("Cancel"));
-            button->Default = object.Has("Default") && IsTrue(object.Get("Default"));
             if (object.Has("OnClick"))
                 button->OnClick = Handler(handlers, object.Get("OnClick"));
         }
@@ -163,19 +180,9 @@ void TForm::Build(const FormDescription& description, const EventTable& handlers
     for (TWinControl* control : chain)
         handles.push_back(control->Handle());
     backend::SetTabOrder(handles);
-    UpdateRadioTabStops();
-}
-
-void TForm::UpdateRadioTabStops()
-{
-    for (TComponent* component : Components())
-        if (auto* radio = dynamic_cast<TRadioButton*>(component))
-            radio->SetTabStop(radio->Checked());
 }
 
 std::string TForm::Caption() const { return backend::Text(handle_); }
-
-TRect TForm::BoundsRect() const { return backend::OuterRect(handle_); }
 
 std::vector<TWinControl*> TForm::TabStops() const
 {
@@ -203,14 +210,6 @@ TButton* TForm::CancelButton() const
     return nullptr;
 }
 
-TButton* TForm::DefaultButton() const
-{
-    for (TComponent* component : Components())
-        if (auto* button = dynamic_cast<TButton*>(component); button && button->Default)
-            return button;
-    return nullptr;
-}
-
 void TForm::Show()
 {
     if (!shown_) {
@@ -224,13 +223,12 @@ void TForm::Show()
 
 void TForm::Place()
 {
-    placed_ = true;
     if (position_ != TPosition::poScreenCenter)
         return;
     const TRect outer = backend::OuterRect(handle_);
-    const TSize screen = backend::ScreenSize();
-    backend::MoveOuter(
-        handle_, std::max(0, (screen.Width - outer.Width) / 2), std::max(0, (screen.Height - outer.Height) / 2));
+    const TRect screen = backend::PrimaryScreen();
+    backend::MoveOuter(handle_, screen.Left + std::max(0, (screen.Width - outer.Width) / 2),
+        screen.Top + std::max(0, (screen.Height - outer.Height) / 2));
 }
 
 void TForm::Close() { backend::Close(handle_); }

@@ -25,16 +25,12 @@ public:
 
     std::string Caption() const;
     TSize ClientSize() const { return clientSize_; }
-    // The outer rectangle on the screen, frame included.
-    TRect BoundsRect() const;
     const TFont& Font() const { return font_; }
-    TPosition Position() const { return position_; }
 
     // Tab stops in tab order; the radio buttons take part through the checked one.
     std::vector<TWinControl*> TabStops() const;
     TWinControl* ActiveControl() const;
     TButton* CancelButton() const;
-    TButton* DefaultButton() const;
 
     void Show();
     void Close();
@@ -60,7 +56,6 @@ private:
     friend struct FormEvents;
 
     void Build(const FormDescription& description, const EventTable& handlers);
-    void UpdateRadioTabStops();
     void Place();
 
     platform::backend::Handle* handle_ = nullptr;
@@ -68,7 +63,6 @@ private:
     TFont font_;
     TPosition position_ = TPosition::poDesigned;
     bool shown_ = false;
-    bool placed_ = false;
 };
 
 class TApplication : public TComponent {
@@ -79,7 +73,6 @@ public:
     void Initialize();
 
     std::string Title;
-    TForm* MainForm() const { return mainForm_; }
 
     template <class T> void CreateForm(T*& reference)
     {
@@ -91,9 +84,8 @@ public:
     // Shows the main form and runs the message loop until it closes.
     void Run();
 
-    // Errors that escape an event handler end up here. OnException, when set,
-    // reports them; otherwise ShowException shows what() in the error box.
-    std::function<void(std::exception_ptr)> OnException;
+    // Errors that escape an event handler end up here: the error box shows
+    // what() of a std::exception.
     void HandleException(std::exception_ptr error);
     // The error box: the message with a full stop added, titled with Title.
     void ShowException(const std::string& message);

@@ -9,5 +9,5 @@ struct TShiftState {
     bool None() const { return !Shift && !Ctrl && !Alt; }
 };
 
-// How a control came to have the focus.
-enum class TFocusCause { LeftClick, OtherClick, Keyboard, Activation, Popup, Program };
+// How a control came to have the focus, as far as the layer cares.
+enum class TFocusCause { LeftClick, Popup, Other };

@@ -29,20 +29,11 @@ namespace {
 
 TKey KeyOf(int key)
 {
-    switch (key) {
-    case Qt::Key_Escape:
+    if (key == Qt::Key_Escape)
         return TKey::Escape;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return TKey::Enter;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return TKey::Tab;
-    case Qt::Key_Space:
-        return TKey::Space;
-    default:
-        return TKey::Other;
-    }
+    return TKey::Other;
 }
 
 // Offers every key press in one of our forms to the layer before the focused
@@ -58,8 +49,9 @@ protected:
             return false;
         auto* widget = static_cast<QWidget*>(object);
         TForm* form = FormOf(widget);
-        // Qt offers the event again to each parent; take only the first offer.
-        if (!form || (widget != QApplication::focusWidget() && !widget->isWindow()))
+        // Qt offers an unhandled key again to each parent: take it where it
+        // starts, at the focused control, or at the window when none has focus.
+        if (!form || (widget != QApplication::focusWidget() && !(widget->isWindow() && !QApplication::focusWidget())))
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (KeyOf(key->key()) == TKey::Other)
@@ -81,11 +73,15 @@ void Initialize()
 {
     if (qApp)
         return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        throw std::runtime_error("brenvik-quilmera needs a graphical display, and DISPLAY is not set.\n"
-                                 "Run it from a desktop session, or under a virtual X server:\n"
-                                 "  xvfb-run -a build/release/ui/brenvik-quilmera");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            throw std::runtime_error("brenvik-quilmera needs an X display, and DISPLAY is not set.\n"
+                                     "Run it from a desktop session, or under a virtual X server\n"
+                                     "(Debian package xvfb): xvfb-run -a brenvik-quilmera");
+        // X11, under Wayland too through XWayland: the window places itself,
+        // which Wayland does not allow.
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     // The layer scales the layout itself from the screen's density.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // The program takes no command line: Qt sees only the program's name.
@@ -104,10 +100,10 @@ void Initialize()
 
 int ScreenDpi() { return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()); }
 
-TSize ScreenSize()
+TRect PrimaryScreen()
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    return {screen.width(), screen.height()};
+    return {screen.x(), screen.y(), screen.width(), screen.height()};
 }
 
 int TextHeight(const TFont& font) { return QFontMetrics(qt::ToQFont(font)).height(); }

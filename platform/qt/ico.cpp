@@ -37,7 +37,7 @@ QImage DecodeIco(std::span<const unsigned char> ico)
         return {};
     const std::size_t size = Read(ico, 6 + 16 * best + 8, 4);
     const std::size_t offset = Read(ico, 6 + 16 * best + 12, 4);
-    if (offset + 40 > ico.size() || size > ico.size() - offset)
+    if (size < 40 || offset > ico.size() || size > ico.size() - offset)
         return {};
     const auto bitmap = ico.subspan(offset, size);
 

@@ -39,11 +39,13 @@ protected:
     bool event(QEvent* event) override
     {
         const bool result = QWidget::event(event);
-        // Under a window manager the frame is known only once it has
-        // reparented the window; until then the frame geometry equals the
-        // client geometry. Without one (offscreen), showing is enough.
-        if (!framed_ && isVisible() &&
-            (frameGeometry() != geometry() || QGuiApplication::platformName() != QLatin1String("xcb"))) {
+        // Placed when first shown, by the size known then; a window manager
+        // adds its frame only once it has reparented the window, and then
+        // the window is placed again by its outer size.
+        if (isVisible() && !shown_) {
+            shown_ = true;
+            events::Framed(form_);
+        } else if (shown_ && !framed_ && frameGeometry() != geometry()) {
             framed_ = true;
             events::Framed(form_);
         }
@@ -52,25 +54,15 @@ protected:
 
 private:
     TForm* form_;
+    bool shown_ = false;
     bool framed_ = false;
 };
 
 TFocusCause Cause(Qt::FocusReason reason)
 {
-    switch (reason) {
-    case Qt::MouseFocusReason:
-        return QGuiApplication::mouseButtons() & Qt::LeftButton ? TFocusCause::LeftClick : TFocusCause::OtherClick;
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-        return TFocusCause::Keyboard;
-    case Qt::ActiveWindowFocusReason:
-        return TFocusCause::Activation;
-    case Qt::PopupFocusReason:
-        return TFocusCause::Popup;
-    default:
-        return TFocusCause::Program;
-    }
+    if (reason == Qt::MouseFocusReason && (QGuiApplication::mouseButtons() & Qt::LeftButton))
+        return TFocusCause::LeftClick;
+    return reason == Qt::PopupFocusReason ? TFocusCause::Popup : TFocusCause::Other;
 }
 
 class Edit : public QLineEdit {
@@ -172,10 +164,12 @@ void Destroy(Handle* handle)
 void SetBounds(Handle* handle, const TRect& bounds)
 {
     QWidget* widget = Widget(handle);
-    if (widget->isWindow())
+    if (!widget->isWindow())
+        widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    else if (widget->property("fixedFrame").toBool())
         widget->setFixedSize(bounds.Width, bounds.Height);
     else
-        widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+        widget->resize(bounds.Width, bounds.Height);
 }
 
 void SetFont(Handle* handle, const TFont& font)
@@ -214,8 +208,14 @@ std::string Text(Handle* handle)
 
 void SetChecked(Handle* handle, bool checked)
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(Widget(handle)))
+    // The layer keeps the group; Qt's own exclusivity would refuse to clear
+    // the checked button.
+    if (auto* button = qobject_cast<QAbstractButton*>(Widget(handle))) {
+        const bool exclusive = button->autoExclusive();
+        button->setAutoExclusive(false);
         button->setChecked(checked);
+        button->setAutoExclusive(exclusive);
+    }
 }
 
 bool Checked(Handle* handle)
@@ -273,10 +273,13 @@ void SetFrame(Handle* form, const FrameStyle& style)
     if (style.maximize)
         flags |= Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
-    if (style.sizeable)
-        window->setMinimumSize(0, 0), window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    else
+    window->setProperty("fixedFrame", !style.sizeable);  // SetBounds then fixes the size
+    if (style.sizeable) {
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
         window->setFixedSize(window->size());
+    }
 }
 
 void SetIcon(Handle* form, std::span<const unsigned char> ico)

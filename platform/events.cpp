@@ -13,8 +13,7 @@ namespace {
 
 // Where a handler's error stops: it goes to the application's error report
 // and never into the toolkit's frames.
-template <class Action>
-void Dispatch(const Action& action) noexcept
+template <class Action> void Dispatch(const Action& action) noexcept
 {
     try {
         action();

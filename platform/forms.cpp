@@ -39,8 +39,8 @@ const std::string& OneOf(const ObjectDescription& object, std::string_view key, 
 {
     const std::string& value = object.Get(key);
     if (!choices.contains(value))
-        throw std::runtime_error("window description: " + object.name + "." + std::string(key) + " = " + value +
-                                 " is not supported");
+        throw std::runtime_error(
+            "window description: " + object.name + "." + std::string(key) + " = " + value + " is not supported");
     return value;
 }
 
@@ -131,8 +131,9 @@ void TForm::Build(const FormDescription& description, const EventTable& handlers
     backend::SetText(handle_, form.Get("Caption"));
     if (form.Has("Icon"))
         backend::SetIcon(handle_, platform::FindResource(form.Get("Icon")));
-    position_ = OneOf(form, "Position", {"poScreenCenter", "poDesigned"}) == "poScreenCenter" ? TPosition::poScreenCenter
-                                                                                              : TPosition::poDesigned;
+    position_ = OneOf(form, "Position", {"poScreenCenter", "poDesigned"}) == "poScreenCenter"
+        ? TPosition::poScreenCenter
+        : TPosition::poDesigned;
     if (position_ == TPosition::poDesigned)
         backend::MoveOuter(handle_, form.GetInt("Left"), form.GetInt("Top"));
 

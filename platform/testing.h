@@ -20,6 +20,8 @@ void ProcessEvents();
 // To the control that has the focus in the active window.
 void PressKey(TKey key, TShiftState shift = {});
 void Type(const std::string& bytes);
+// Inserts text at the caret of the focused field, as pasting would.
+void Paste(const std::string& bytes);
 void Click(TControl* control, bool leftButton = true);
 TWinControl* FocusedControl(TForm* form);
 // What a screen reader announces as the control's name.

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +74,13 @@ void Type(const std::string& bytes)
         QApplication::sendEvent(Target(), &press);
         QApplication::sendEvent(Target(), &release);
     }
+    ProcessEvents();
+}
+
+void Paste(const std::string& bytes)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        edit->insert(qt::ToQString(bytes));
     ProcessEvents();
 }
 

@@ -75,7 +75,7 @@ check "centred vertically, frame included" $(((768 - outer_height) / 2)) $(($(cl
 # --- typing, Tab to "Calcular", Enter
 xdotool type --delay 30 "Hola"
 key Tab Tab Tab Return
-check "abc +3 through the keyboard" "Krod" "$(result)"
+check "Hola +3 through the keyboard" "Krod" "$(result)"
 
 # Enter in an edit field presses nothing.
 click 200 24
@@ -113,5 +113,14 @@ check "window manager close: exit code" 0 "$(ended)"
 start
 click 339 102
 check "Cerrar: exit code" 0 "$(ended)"
+
+# Without a window manager there is no frame, and the window still centres.
+kill "$x_session_wm"
+wait "$x_session_wm" 2>/dev/null
+x_session_wm=""
+"$program" 2>/dev/null &
+app=$!
+window=$(wait_for_window "^$caption\$")
+check "centred without a window manager" "$(((1024 - 402) / 2)) $(((768 - 142) / 2))" "$(client X) $(client Y)"
 
 finish_checks

@@ -23,8 +23,9 @@ done
 desktop-file-validate "$work/prefix/share/applications/brenvik-quilmera.desktop"
 check "desktop entry is valid" 0 $?
 appstreamcli validate --no-net "$work/prefix/share/metainfo/example.brenvik.quilmera.metainfo.xml" >"$work/as.log" 2>&1
-check "metainfo is valid" 0 $?
-[ "$failures" -eq 0 ] || cat "$work/as.log"
+status=$?
+check "metainfo is valid" 0 $status
+[ $status -eq 0 ] || cat "$work/as.log"
 check "metainfo carries the version" 1 \
   "$(grep -c "<release version=\"$version\"" "$work/prefix/share/metainfo/example.brenvik.quilmera.metainfo.xml")"
 check "icon is 32x32" "32x32" "$(identify -format '%wx%h' "$work/prefix/share/icons/hicolor/32x32/apps/brenvik-quilmera.png")"

@@ -2,6 +2,7 @@
 // the stored description's reader.
 #include "cp1252.h"
 #include "form_description.h"
+#include "forms.h"
 #include "ico.h"
 
 #include <QFile>
@@ -102,4 +103,18 @@ TEST(Icon, DecodesLikeThePngOfTheSamePictureAndRefusesBrokenFiles)
 
     for (std::size_t size : {0, 5, 21, 22, 61, 500, static_cast<int>(ico.size()) - 1})
         EXPECT_TRUE(platform::qt::DecodeIco(ico.first(size)).isNull()) << size;
+}
+
+TEST(ErrorReport, FullStopIsAddedOnlyAfterCodesAboveTheFullStop)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"v\xE1lido", "v\xE1lido."},
+        {"hecho.", "hecho."},
+        {"", ""},
+        {"menos-", "menos-"},
+        {"barra/", "barra/."},
+        {"\xBF", "\xBF."},
+    };
+    for (const auto& [message, shown] : cases)
+        EXPECT_EQ(WithFullStop(message), shown);
 }

@@ -22,7 +22,7 @@ protected:
         t::ProcessEvents();
     }
 
-    // Presses "Calcular" with the keyboard, as a user tabbing to it would.
+    // Clicks "Calcular", recording any message box it opens.
     std::vector<t::MessageBoxSeen> PressCalcular()
     {
         return t::WithMessageBoxes([&] { t::Click(form->bCalcular); });
@@ -123,6 +123,7 @@ TEST_F(MainWindow, EscWithoutModifiersClosesFromAnyControl)
         t::ProcessEvents();
         t::PressKey(TKey::Escape, {.Shift = true});
         t::PressKey(TKey::Escape, {.Ctrl = true});
+        t::PressKey(TKey::Escape, {.Alt = true});
         ASSERT_TRUE(form->Visible()) << control->Name;
         t::PressKey(TKey::Escape);
         EXPECT_FALSE(form->Visible()) << control->Name;
@@ -233,6 +234,18 @@ TEST_F(MainWindow, HugeCountTextShowsBothEndsOfTheMessage)
     EXPECT_EQ(form->txtNumSumar->Text(), count);
 }
 
+TEST_F(MainWindow, PastedCodeZeroEndsAFieldsText)
+{
+    form->txtTextoIntroducido->SetFocus();
+    t::Paste(std::string("ab\0zz", 5));
+    form->txtNumSumar->SetFocus();  // selects the "3", which the paste replaces
+    t::Paste(std::string("2\0x", 3));
+    EXPECT_EQ(form->txtTextoIntroducido->Text(), "ab");
+    EXPECT_EQ(form->txtNumSumar->Text(), "2");
+    EXPECT_TRUE(PressCalcular().empty());
+    EXPECT_EQ(form->txtTextoResultado->Text(), "cd");
+}
+
 TEST_F(MainWindow, TypedCharactersMapToCodePage1252)
 {
     form->txtTextoIntroducido->SetFocus();
@@ -272,20 +285,6 @@ TEST_F(MainWindow, LongSourceHasNoLengthLimit)
     PressCalcular();
     EXPECT_EQ(form->txtTextoIntroducido->Text().size(), source.size());
     EXPECT_EQ(form->txtTextoResultado->Text(), CalcularResultado(source, "-1", true));
-}
-
-TEST(ErrorReport, FullStopIsAddedOnlyAfterCodesAboveTheFullStop)
-{
-    const std::pair<std::string, std::string> cases[] = {
-        {"v\xE1lido", "v\xE1lido."},
-        {"hecho.", "hecho."},
-        {"", ""},
-        {"menos-", "menos-"},
-        {"barra/", "barra/."},
-        {"\xBF", "\xBF."},
-    };
-    for (const auto& [message, shown] : cases)
-        EXPECT_EQ(WithFullStop(message), shown);
 }
 
 TEST(HighDensity, FontAndLayoutScaleTogether)

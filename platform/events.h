@@ -16,7 +16,8 @@ void Toggled(TControl* radio);
 void FocusReceived(TWinControl* control, TFocusCause cause);
 // True when the key was taken (Esc for the cancel button, Enter on a button).
 bool KeyDown(TForm* form, TKey key, TShiftState shift);
-// The form was shown, or its frame's size became known: place it again.
+// The form is shown and, under a window manager, framed: its outer size is
+// known.
 void Framed(TForm* form);
 void Closed(TForm* form);
 

@@ -24,6 +24,7 @@ stop_x_session() {
   [ -n "${x_session_wm:-}" ] && kill "$x_session_wm" 2>/dev/null
   [ -n "${x_session_xvfb:-}" ] && kill "$x_session_xvfb" 2>/dev/null
   [ -n "${x_session_dir:-}" ] && rm -rf "$x_session_dir"
+  x_session_wm="" x_session_xvfb="" x_session_dir=""
   return 0
 }
 

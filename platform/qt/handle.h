@@ -22,5 +22,7 @@ namespace platform::qt {
 QFont ToQFont(const TFont& font);
 // The form whose window holds the widget, or null for a window not ours.
 TForm* FormOf(const QWidget* widget);
+// Whether an X11 window manager (one that will frame our windows) runs.
+bool WindowManagerRunning();
 
 }  // namespace platform::qt

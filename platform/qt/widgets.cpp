@@ -39,15 +39,18 @@ protected:
     bool event(QEvent* event) override
     {
         const bool result = QWidget::event(event);
-        // Placed when first shown, by the size known then; a window manager
-        // adds its frame only once it has reparented the window, and then
-        // the window is placed again by its outer size.
-        if (isVisible() && !shown_) {
-            shown_ = true;
-            events::Framed(form_);
-        } else if (shown_ && !framed_ && frameGeometry() != geometry()) {
-            framed_ = true;
-            events::Framed(form_);
+        // A window manager frames the window only once it has reparented it;
+        // the window is placed then, by its outer size. Without one there is
+        // no frame to wait for.
+        if (!placed_ && isVisible()) {
+            if (!shown_) {
+                shown_ = true;
+                framing_ = qt::WindowManagerRunning();
+            }
+            if (!framing_ || frameGeometry() != geometry()) {
+                placed_ = true;
+                events::Framed(form_);
+            }
         }
         return result;
     }
@@ -55,7 +58,8 @@ protected:
 private:
     TForm* form_;
     bool shown_ = false;
-    bool framed_ = false;
+    bool framing_ = false;
+    bool placed_ = false;
 };
 
 TFocusCause Cause(Qt::FocusReason reason)

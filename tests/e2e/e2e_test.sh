@@ -115,12 +115,13 @@ click 339 102
 check "Cerrar: exit code" 0 "$(ended)"
 
 # Without a window manager there is no frame, and the window still centres.
-kill "$x_session_wm"
-wait "$x_session_wm" 2>/dev/null
-x_session_wm=""
-"$program" 2>/dev/null &
+kill "$app" 2>/dev/null
+stop_x_session
+start_x_session 1024x768 none
+"$program" 2>"$x_session_dir/stderr" &
 app=$!
 window=$(wait_for_window "^$caption\$")
+[ -n "$window" ] || cat "$x_session_dir/stderr"
 check "centred without a window manager" "$(((1024 - 402) / 2)) $(((768 - 142) / 2))" "$(client X) $(client Y)"
 
 finish_checks

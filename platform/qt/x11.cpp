@@ -11,10 +11,13 @@ namespace platform::qt {
 
 bool WindowManagerRunning()
 {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11)
-        return false;  // not on X11: no frame arrives later
-    xcb_connection_t* connection = x11->connection();
+    // Not on X11 (offscreen, say): no frame arrives later.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(

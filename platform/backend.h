@@ -41,6 +41,7 @@ void SetFocus(Handle* handle);
 bool HasFocus(Handle* handle);
 void SelectAll(Handle* handle);
 std::string SelectedText(Handle* handle);
+int CaretPosition(Handle* handle);
 void SetLabelFor(Handle* label, Handle* control);
 
 struct FrameStyle {

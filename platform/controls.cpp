@@ -89,6 +89,8 @@ void TEdit::SelectAll() { backend::SelectAll(Handle()); }
 
 std::string TEdit::SelText() const { return backend::SelectedText(Handle()); }
 
+int TEdit::SelStart() const { return backend::CaretPosition(Handle()); }
+
 TButton::TButton(TComponent* AOwner, TForm* parent)
     : TWinControl(AOwner, parent, backend::CreateControl(backend::Kind::Button, this, parent->Handle()))
 {

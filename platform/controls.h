@@ -88,6 +88,7 @@ public:
     void SetText(const std::string& text);
     void SelectAll();
     std::string SelText() const;
+    int SelStart() const;  // the caret's position
 };
 
 class TButton : public TWinControl {

@@ -49,9 +49,10 @@ void Toggled(TControl* radio)
 
 void FocusReceived(TWinControl* control, TFocusCause cause)
 {
-    // A left click places the caret; a popup closing gives the focus back.
+    // A left click places the caret; a popup closing or the window coming
+    // back to the front returns the focus to where it was, selection and all.
     Dispatch([&] {
-        if (cause == TFocusCause::LeftClick || cause == TFocusCause::Popup)
+        if (cause != TFocusCause::Other)
             return;
         if (auto* edit = dynamic_cast<TEdit*>(control))
             edit->SelectAll();

@@ -10,4 +10,4 @@ struct TShiftState {
 };
 
 // How a control came to have the focus, as far as the layer cares.
-enum class TFocusCause { LeftClick, Popup, Other };
+enum class TFocusCause { LeftClick, Popup, Activation, Other };

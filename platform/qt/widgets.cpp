@@ -66,7 +66,9 @@ TFocusCause Cause(Qt::FocusReason reason)
 {
     if (reason == Qt::MouseFocusReason && (QGuiApplication::mouseButtons() & Qt::LeftButton))
         return TFocusCause::LeftClick;
-    return reason == Qt::PopupFocusReason ? TFocusCause::Popup : TFocusCause::Other;
+    if (reason == Qt::PopupFocusReason)
+        return TFocusCause::Popup;
+    return reason == Qt::ActiveWindowFocusReason ? TFocusCause::Activation : TFocusCause::Other;
 }
 
 class Edit : public QLineEdit {
@@ -187,9 +189,10 @@ void SetText(Handle* handle, const std::string& text)
 {
     QWidget* widget = Widget(handle);
     const QString value = ToQString(text);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(value);
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        edit->setCursorPosition(0);  // shown from its start, as a native field does
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(value);
     else if (auto* label = dynamic_cast<Label*>(widget)) {
         label->setText(value);
@@ -257,6 +260,12 @@ std::string SelectedText(Handle* handle)
 {
     auto* edit = qobject_cast<QLineEdit*>(Widget(handle));
     return edit ? FromQString(edit->selectedText()) : std::string();
+}
+
+int CaretPosition(Handle* handle)
+{
+    auto* edit = qobject_cast<QLineEdit*>(Widget(handle));
+    return edit ? edit->cursorPosition() : 0;
 }
 
 void SetLabelFor(Handle* label, Handle* control)

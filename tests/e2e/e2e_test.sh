@@ -44,13 +44,14 @@ click() {  # click X Y in client coordinates
   sleep 0.1
 }
 
-# The result field's whole text, through the clipboard.
-result() {
-  click 200 74
+# A field's whole text, through the clipboard: field X Y.
+field() {
+  click "$1" "$2"
   xdotool key ctrl+a ctrl+c
   sleep 0.2
   xclip -o -selection clipboard 2>/dev/null
 }
+result() { field 200 74; }
 
 key() { xdotool key --delay 30 "$@"; sleep 0.2; }
 
@@ -101,6 +102,14 @@ key Return
 check "the box is gone" "" "$(xdotool search --onlyvisible --name '^Brenvik Quilmera$' 2>/dev/null)"
 check "the main window is active again" "$window" "$(xdotool getactivewindow)"
 check "result kept after the error" "Eli^W" "$(result)"
+
+# Back to the front, a field keeps its caret: typing adds to the text.
+click 200 24
+xdotool windowminimize --sync "$window"
+xdotool windowactivate --sync "$window"
+sleep 0.3
+xdotool type --delay 30 "!"
+check "typing after minimise and restore" "HolaZ!" "$(field 200 24)"
 
 # Esc ends the program with exit code 0.
 key Escape

@@ -276,6 +276,13 @@ TEST_F(MainWindow, AllCodesRoundTripThroughTheFields)
     EXPECT_EQ(form->txtTextoResultado->Text(), all.substr(0, 254));  // 255 + 1 is code 0, where the text ends
 }
 
+TEST_F(MainWindow, ResultIsShownFromItsStart)
+{
+    Fill(std::string(500, 'a'), "1", true);
+    PressCalcular();
+    EXPECT_EQ(form->txtTextoResultado->SelStart(), 0);
+}
+
 TEST_F(MainWindow, LongSourceHasNoLengthLimit)
 {
     std::string source(1 << 20, 'a');

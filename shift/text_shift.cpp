@@ -31,9 +31,11 @@ std::string CalcularResultado(const std::string& origen, const std::string& text
     const unsigned char step = Step(StrToInt(textoCuenta), sumar);
     std::string resultado;
     // One pass: read the source, write the result, no zero-filling first.
-    resultado.resize_and_overwrite(origen.size(), [&](char* out, std::size_t size) {
-        std::transform(origen.data(), origen.data() + size, out, [step](char c) { return Shifted(c, step); });
-        return size;
+    // The callback's size argument is not trusted: some libraries hand over
+    // the new capacity there, not the size asked for.
+    resultado.resize_and_overwrite(origen.size(), [&](char* out, std::size_t) {
+        std::transform(origen.begin(), origen.end(), out, [step](char c) { return Shifted(c, step); });
+        return origen.size();
     });
     return resultado;
 }

@@ -131,6 +131,22 @@ TEST(CalcularResultado, MatchesDesplazarCaracterAndRoundTrips)
     }
 }
 
+// Every length, on both sides of the small-string buffer and well past it,
+// each source a fresh string: the result has the source's length and nothing
+// read from beyond it.
+TEST(CalcularResultado, EveryLengthGivesAResultOfThatLength)
+{
+    for (std::size_t length = 0; length <= 4100; ++length) {
+        std::string source(length, '\0');
+        for (std::size_t i = 0; i < length; ++i)
+            source[i] = static_cast<char>('A' + i % 26);
+        const std::string result = CalcularResultado(source, "3", true);
+        ASSERT_EQ(result.size(), length);
+        for (std::size_t i = 0; i < length; ++i)
+            ASSERT_EQ(result[i], static_cast<char>('D' + i % 26)) << "length " << length << " at " << i;
+    }
+}
+
 TEST(CalcularResultado, RefusedCountRaisesForANonEmptySource)
 {
     try {

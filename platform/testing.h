@@ -33,6 +33,9 @@ struct MessageBoxSeen {
     bool stopIcon = false;
     std::vector<std::string> buttons;
     bool modal = false;
+    // No wider than the screen's free area, and every character of the text
+    // inside it, none cut off at an edge.
+    bool fitsOnScreen = false;
 };
 
 // Runs `action`; each message box it opens is recorded and then closed with

@@ -4,6 +4,7 @@
 #include "cp1252.h"
 #include "events.h"
 #include "handle.h"
+#include "start_failure.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -66,6 +67,30 @@ protected:
     }
 };
 
+// Long unbroken runs (a count of hundreds of digits) get a break chance after
+// every character, so the box wraps them instead of growing past the screen.
+QString Breakable(const QString& text)
+{
+    constexpr qsizetype kLongRun = 30;
+    constexpr QChar kZeroWidthSpace(0x200B);
+    QString out;
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text[i].isSpace())
+            continue;
+        const QStringView run = QStringView(text).mid(runStart, i - runStart);
+        if (run.size() > kLongRun)
+            for (const QChar c : run)
+                out.append(c).append(kZeroWidthSpace);
+        else
+            out.append(run);
+        if (i < text.size())
+            out.append(text[i]);
+        runStart = i + 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 }  // namespace platform::qt
@@ -78,13 +103,14 @@ void Initialize()
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            throw std::runtime_error("brenvik-quilmera needs an X display, and DISPLAY is not set.\n"
-                                     "Run it from a desktop session, or under a virtual X server\n"
-                                     "(Debian package xvfb): xvfb-run -a brenvik-quilmera");
+            throw std::runtime_error(qt::NoDisplayMessage("needs an X display, and DISPLAY is not set."));
         // X11, under Wayland too through XWayland: the window places itself,
         // which Wayland does not allow.
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
+    // Qt aborts when its window system cannot start (a display that is not
+    // there); say so plainly and end with 1 instead.
+    qt::WatchStart();
     // The layer scales the layout itself from the screen's density.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // The program takes no command line: Qt sees only the program's name.
@@ -92,6 +118,7 @@ void Initialize()
     static char name[] = "brenvik-quilmera";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);  // lives as long as the process
+    qt::StartSucceeded();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     // Where the designed font is missing, substitutes narrow enough for the
     // layout come before the platform's wide default.
@@ -133,6 +160,7 @@ void ShowErrorBox(const std::string& caption, const std::string& text)
     QString shown = qt::ToQString(text);
     if (shown.size() > kShown)
         shown = shown.left(kShown / 2) + QChar(0x2026) + shown.right(kShown / 2 - 1);
+    shown = qt::Breakable(shown);
 
     const QPointer<QWidget> active = QApplication::activeWindow();
     const QPointer<QWidget> focus = QApplication::focusWidget();

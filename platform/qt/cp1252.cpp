@@ -2,6 +2,7 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 
 namespace platform::qt {
@@ -69,9 +70,15 @@ QString ToQString(const std::string& bytes)
 
 std::string FromQString(const QString& text)
 {
+    // A decomposed accent ("e" and U+0301) composes first, as Windows' ANSI
+    // conversion does. Combining marks start at U+0300; most texts have none
+    // and skip the normalisation.
+    const bool maybeDecomposed
+        = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x0300; });
+    const QString composed = maybeDecomposed ? text.normalized(QString::NormalizationForm_C) : text;
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    const QStringView view(text);
+    bytes.reserve(static_cast<std::size_t>(composed.size()));
+    const QStringView view(composed);
     for (qsizetype i = 0; i < view.size(); ++i) {
         const QChar c = view[i];
         if (c.isHighSurrogate() && i + 1 < view.size() && view[i + 1].isLowSurrogate()) {

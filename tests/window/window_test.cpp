@@ -212,6 +212,7 @@ TEST_F(MainWindow, CountThatIsNotAnIntegerShowsTheErrorBoxAndChangesNothing)
         EXPECT_TRUE(boxes[0].stopIcon);
         EXPECT_TRUE(boxes[0].modal);
         EXPECT_EQ(boxes[0].buttons.size(), 1u);
+        EXPECT_TRUE(boxes[0].fitsOnScreen);
         EXPECT_EQ(form->txtTextoResultado->Text(), "bcd");
         EXPECT_EQ(form->txtTextoIntroducido->Text(), "abc");
         EXPECT_EQ(form->txtNumSumar->Text(), " 7 <b>x</b>");
@@ -232,6 +233,19 @@ TEST_F(MainWindow, HugeCountTextShowsBothEndsOfTheMessage)
     EXPECT_NE(boxes[0].text.find('\x85'), std::string::npos);  // the ellipsis
     EXPECT_TRUE(boxes[0].text.ends_with(" x' no es un valor entero v\xE1lido."));
     EXPECT_EQ(form->txtNumSumar->Text(), count);
+}
+
+TEST_F(MainWindow, LongCountTextWrapsInsideTheErrorBox)
+{
+    const std::string count = std::string(200, '7') + "x";
+    for (const std::string& typed : {count, std::string(100000, '9')}) {
+        Fill("abc", typed, true);
+        const auto boxes = PressCalcular();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].fitsOnScreen) << typed.size();
+    }
+    Fill("abc", count, true);
+    EXPECT_EQ(PressCalcular().at(0).text, "'" + count + "' no es un valor entero v\xE1lido.");
 }
 
 TEST_F(MainWindow, PastedCodeZeroEndsAFieldsText)

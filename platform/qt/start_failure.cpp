@@ -1,0 +1,98 @@
+#include "start_failure.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace platform::qt {
+
+namespace {
+
+constexpr std::string_view kName = "brenvik-quilmera";
+
+struct Held {
+    QtMsgType type;
+    QString message;
+};
+
+QtMessageHandler previous = nullptr;
+std::vector<Held> held;
+
+// The installed name when PATH finds this very program, else its full path.
+std::string ProgramCommand()
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (error)
+        return std::string(kName);
+    const std::string path = qEnvironmentVariable("PATH").toStdString();
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find(':', start), path.size());
+        const fs::path candidate = fs::path(path.substr(start, end - start)) / self.filename();
+        if (end > start && fs::equivalent(candidate, self, error))
+            return self.filename().string();
+        start = end + 1;
+    }
+    return self.string();
+}
+
+std::string Variable(const char* name, const char* fallback)
+{
+    const QByteArray value = qgetenv(name);
+    return value.isEmpty() ? fallback : value.toStdString();
+}
+
+// Which display the window system named in QT_QPA_PLATFORM could not reach.
+std::string Problem()
+{
+    const std::string platform = Variable("QT_QPA_PLATFORM", "xcb");
+    const std::string name = platform.substr(0, platform.find_first_of(":;"));
+    if (name == "xcb")
+        return "cannot reach the X display \"" + Variable("DISPLAY", "") + "\".";
+    if (name.starts_with("wayland"))
+        return "cannot reach the Wayland display \"" + Variable("WAYLAND_DISPLAY", "wayland-0") + "\".";
+    return "cannot start the window system \"" + platform + "\".";
+}
+
+}  // namespace
+
+std::string NoDisplayMessage(const std::string& problem)
+{
+    // Another window system asked for by name would win over DISPLAY.
+    const std::string platform = Variable("QT_QPA_PLATFORM", "xcb");
+    const std::string unset = platform.starts_with("xcb") ? "" : "env -u QT_QPA_PLATFORM ";
+    return std::string(kName) + " " + problem
+        + "\nRun it from a desktop session, or point it at a running X server, for example:\n    " + unset
+        + "DISPLAY=:0 " + ProgramCommand();
+}
+
+void WatchStart()
+{
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtFatalMsg) {
+            // Qt's own warnings about a failure would only add confusion.
+            held.push_back({type, message});
+            return;
+        }
+        std::fprintf(stderr, "%s\n", NoDisplayMessage(Problem()).c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    });
+}
+
+void StartSucceeded()
+{
+    qInstallMessageHandler(previous);
+    for (const Held& entry : held)
+        qt_message_output(entry.type, QMessageLogContext(), entry.message);
+    held.clear();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# A display that is missing or cannot be reached: a plain message naming it,
+# advice that works as typed, and exit code 1, never an abort.
+set -uo pipefail
+program=$(realpath "${1:?usage: no_display_test.sh PROGRAM}")
+source "$(dirname "$0")/../check.sh"
+empty=$(mktemp -d)
+trap 'rm -rf "$empty"' EXIT
+
+# run ENV...: the program's exit code and what it printed, on one line each.
+run() {
+  local output status
+  output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$empty" "$@" "$program" 2>&1)
+  status=$?
+  printf '%s\n%s' "$status" "$output"
+}
+
+cases=(
+  "|needs an X display, and DISPLAY is not set.|DISPLAY=:0 $program"
+  "DISPLAY=:77|cannot reach the X display \":77\".|DISPLAY=:0 $program"
+  "DISPLAY=foo|cannot reach the X display \"foo\".|DISPLAY=:0 $program"
+  "QT_QPA_PLATFORM=wayland|cannot reach the Wayland display \"wayland-0\".|env -u QT_QPA_PLATFORM DISPLAY=:0 $program"
+)
+for entry in "${cases[@]}"; do
+  IFS='|' read -r setting problem advice <<<"$entry"
+  result=$(run $setting)
+  check "${setting:-no DISPLAY}: exit code" 1 "$(head -1 <<<"$result")"
+  check "${setting:-no DISPLAY}: names the problem" "brenvik-quilmera $problem" "$(sed -n 2p <<<"$result")"
+  check "${setting:-no DISPLAY}: advice" "    $advice" "$(sed -n 4p <<<"$result")"
+done
+
+# Found on the PATH, the program is named as installed.
+result=$(run PATH="$(dirname "$program"):$PATH" DISPLAY=foo)
+check "on the PATH: advice names the installed program" "    DISPLAY=:0 brenvik-quilmera" "$(sed -n 4p <<<"$result")"
+
+finish_checks

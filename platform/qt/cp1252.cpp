@@ -73,8 +73,7 @@ std::string FromQString(const QString& text)
     // A decomposed accent ("e" and U+0301) composes first, as Windows' ANSI
     // conversion does. Combining marks start at U+0300; most texts have none
     // and skip the normalisation.
-    const bool maybeDecomposed
-        = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x0300; });
+    const bool maybeDecomposed = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x0300; });
     const QString composed = maybeDecomposed ? text.normalized(QString::NormalizationForm_C) : text;
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(composed.size()));

@@ -68,9 +68,9 @@ std::string NoDisplayMessage(const std::string& problem)
     // Another window system asked for by name would win over DISPLAY.
     const std::string platform = Variable("QT_QPA_PLATFORM", "xcb");
     const std::string unset = platform.starts_with("xcb") ? "" : "env -u QT_QPA_PLATFORM ";
-    return std::string(kName) + " " + problem
-        + "\nRun it from a desktop session, or point it at a running X server, for example:\n    " + unset
-        + "DISPLAY=:0 " + ProgramCommand();
+    return std::string(kName) + " " + problem +
+        "\nRun it from a desktop session, or point it at a running X server, for example:\n    " + unset +
+        "DISPLAY=:0 " + ProgramCommand();
 }
 
 void WatchStart()

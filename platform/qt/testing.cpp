@@ -121,9 +121,9 @@ std::vector<MessageBoxSeen> WithMessageBoxes(const std::function<void()>& action
         // The box's text without the invisible break chances it adds.
         entry.text = qt::FromQString(QString(box->text()).remove(QChar(0x200B)));
         const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-        entry.fitsOnScreen = label && box->frameGeometry().width() <= box->screen()->availableGeometry().width()
-            && label->minimumSizeHint().width() <= label->width()
-            && label->heightForWidth(label->width()) <= label->height();
+        entry.fitsOnScreen = label && box->frameGeometry().width() <= box->screen()->availableGeometry().width() &&
+            label->minimumSizeHint().width() <= label->width() &&
+            label->heightForWidth(label->width()) <= label->height();
         entry.stopIcon = box->icon() == QMessageBox::Critical;
         entry.modal = box->isModal() && box->windowModality() == Qt::ApplicationModal;
         for (QAbstractButton* button : box->buttons())

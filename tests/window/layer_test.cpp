@@ -49,10 +49,12 @@ TEST(CodePage1252, CharactersOutsideBecomeOneQuestionMarkEach)
 TEST(CodePage1252, DecomposedCharactersComposeFirst)
 {
     const std::pair<const char*, std::string> cases[] = {
-        {"e\u0301", "\xE9"},                 // combining acute
-        {"N\u0303and\u00FA", "\xD1" "and\xFA"}, // combining tilde, beside a composed one
-        {"a\u0308\u0301", "\xE4?"},           // composes as far as the code page goes
-        {"q\u0301", "q?"},                    // no composed form: the mark stays unknown
+        {"e\u0301", "\xE9"},  // combining acute
+        {"N\u0303and\u00FA",
+            "\xD1"
+            "and\xFA"},  // combining tilde, beside a composed one
+        {"a\u0308\u0301", "\xE4?"},  // composes as far as the code page goes
+        {"q\u0301", "q?"},  // no composed form: the mark stays unknown
     };
     for (const auto& [utf8, bytes] : cases)
         EXPECT_EQ(FromQString(QString::fromUtf8(utf8)), bytes) << utf8;

@@ -4,13 +4,28 @@
 # start_x_session [WIDTHxHEIGHT] [OPENBOX_CONFIG|none]: Xvfb on a free display,
 # then openbox unless "none"; exports DISPLAY and a private XDG_RUNTIME_DIR.
 start_x_session() {
-  local size=${1:-1024x768} wm_config=${2:-}
+  local size=${1:-1024x768} wm_config=${2:-} attempt display=""
   x_session_dir=$(mktemp -d)
   chmod 700 "$x_session_dir"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$x_session_dir/display" 2>/dev/null &
-  x_session_xvfb=$!
-  for _ in $(seq 100); do [ -s "$x_session_dir/display" ] && break; sleep 0.1; done
-  export DISPLAY=":$(cat "$x_session_dir/display")" XDG_RUNTIME_DIR="$x_session_dir"
+  # The server picks a free display itself and says which; only that one is
+  # used. Another server starting or stopping beside it can take it away
+  # before it answers: then a new one starts.
+  for attempt in 1 2 3; do
+    rm -f "$x_session_dir/display"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$x_session_dir/display" 2>/dev/null &
+    x_session_xvfb=$!
+    for _ in $(seq 100); do
+      [ -s "$x_session_dir/display" ] || ! kill -0 "$x_session_xvfb" 2>/dev/null && break
+      sleep 0.1
+    done
+    display=":$(cat "$x_session_dir/display" 2>/dev/null)"
+    [ "$display" != ":" ] && DISPLAY=$display xprop -root >/dev/null 2>&1 && break
+    kill "$x_session_xvfb" 2>/dev/null
+    wait "$x_session_xvfb" 2>/dev/null
+    display=""
+  done
+  [ -n "$display" ] || { echo "start_x_session: no X server could be started" >&2; return 1; }
+  export DISPLAY=$display XDG_RUNTIME_DIR="$x_session_dir"
   [ "$wm_config" == none ] && return
   openbox ${wm_config:+--config-file "$wm_config"} >/dev/null 2>&1 &
   x_session_wm=$!
@@ -20,9 +35,13 @@ start_x_session() {
   done
 }
 
+# Waits for each process to end, so that the next session never meets this
+# one's server on its way out.
 stop_x_session() {
-  [ -n "${x_session_wm:-}" ] && kill "$x_session_wm" 2>/dev/null
-  [ -n "${x_session_xvfb:-}" ] && kill "$x_session_xvfb" 2>/dev/null
+  local pid
+  for pid in ${x_session_wm:-} ${x_session_xvfb:-}; do
+    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
   [ -n "${x_session_dir:-}" ] && rm -rf "$x_session_dir"
   x_session_wm="" x_session_xvfb="" x_session_dir=""
   return 0

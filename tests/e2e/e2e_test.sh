@@ -13,7 +13,7 @@ cleanup() {
   stop_x_session
 }
 trap cleanup EXIT
-start_x_session 1024x768 "$here/openbox-rc.xml"
+start_x_session 1024x768 "$here/openbox-rc.xml" || { echo "FAIL: no X server"; exit 1; }
 
 caption="Brenvik Quilmera 1.0.0.6"
 
@@ -126,7 +126,7 @@ check "Cerrar: exit code" 0 "$(ended)"
 # Without a window manager there is no frame, and the window still centres.
 kill "$app" 2>/dev/null
 stop_x_session
-start_x_session 1024x768 none
+start_x_session 1024x768 none || { echo "FAIL: no X server"; exit 1; }
 "$program" 2>"$x_session_dir/stderr" &
 app=$!
 window=$(wait_for_window "^$caption\$")

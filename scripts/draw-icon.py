@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Draw the Brenvik Quilmera icon: a letter tile "A", an arrow, and a tile "D".
 
-Writes resources/brenvik-quilmera.ico (one 32x32 image, 4 bits per pixel)
-and resources/brenvik-quilmera.png (32x32 RGBA). Standard library only, so
-the icon can be regenerated on any machine without extra packages.
+Writes resources/brenvik-quilmera.ico (one 32x32 image, 4 bits per pixel),
+resources/brenvik-quilmera.png (32x32 RGBA), and for Linux desktops the same
+picture as resources/icons/brenvik-quilmera-N.png at the hicolor sizes and as
+resources/icons/brenvik-quilmera.svg. Standard library only, so the icon can
+be regenerated on any machine without extra packages.
 """
 
 import os
@@ -133,22 +135,89 @@ def ico_bytes(grid):
     return icondir + entry + image
 
 
-def png_bytes(grid):
-    raw = bytearray()
-    for row in grid:
-        raw.append(0)  # filter type: none
-        for v in row:
-            if v is None:
-                raw += b"\0\0\0\0"
+HICOLOR_SIZES = (16, 24, 48, 64, 128, 256)
+
+
+def rgba_grid(grid):
+    return [[(0, 0, 0, 0) if v is None else PALETTE[v][1] + (255,)
+             for v in row] for row in grid]
+
+
+def resampled(pixels, size):
+    """Each new pixel is the area average of the pixels it covers, in
+    premultiplied alpha: whole multiples of 32 keep every pixel sharp."""
+    out = []
+    for oy in range(size):
+        row = []
+        for ox in range(size):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sy in range(SIZE):
+                wy = overlap(oy, sy, size)
+                if not wy:
+                    continue
+                for sx in range(SIZE):
+                    wx = overlap(ox, sx, size)
+                    if not wx:
+                        continue
+                    r, g, b, a = pixels[sy][sx]
+                    w = wx * wy * a / 255.0
+                    acc[0] += r * w
+                    acc[1] += g * w
+                    acc[2] += b * w
+                    acc[3] += wx * wy * a
+            area = (SIZE / size) ** 2
+            alpha = acc[3] / area
+            if alpha < 0.5:
+                row.append((0, 0, 0, 0))
             else:
-                raw += bytes(PALETTE[v][1]) + b"\xff"
+                cover = acc[3] / 255.0
+                row.append(tuple(int(round(c / cover)) for c in acc[:3])
+                           + (int(round(alpha)),))
+        out.append(row)
+    return out
+
+
+def overlap(o, s, size):
+    """Length of source pixel s inside output pixel o, in source units."""
+    lo = max(o * SIZE / size, s)
+    hi = min((o + 1) * SIZE / size, s + 1)
+    return max(0.0, hi - lo)
+
+
+def svg_text(grid):
+    """One rectangle per run of a colour in a row, on a 32x32 grid."""
+    rects = []
+    for y, row in enumerate(grid):
+        x = 0
+        while x < SIZE:
+            v = row[x]
+            end = x
+            while end < SIZE and row[end] == v:
+                end += 1
+            if v is not None:
+                r, g, b = PALETTE[v][1]
+                rects.append('<rect x="%d" y="%d" width="%d" height="1" '
+                             'fill="#%02x%02x%02x"/>' % (x, y, end - x, r, g, b))
+            x = end
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
+            'viewBox="0 0 %d %d" shape-rendering="crispEdges">\n%s\n</svg>\n'
+            % (SIZE, SIZE, SIZE, SIZE, "\n".join(rects)))
+
+
+def png_bytes(pixels):
+    size = len(pixels)
+    raw = bytearray()
+    for row in pixels:
+        raw.append(0)  # filter type: none
+        for rgba in row:
+            raw += bytes(rgba)
 
     def chunk(kind, data):
         body = kind + data
         return (struct.pack(">I", len(data)) + body
                 + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF))
 
-    ihdr = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    ihdr = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr)
             + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
             + chunk(b"IEND", b""))
@@ -159,8 +228,14 @@ def main():
     outdir = os.path.join(root, "resources")
     os.makedirs(outdir, exist_ok=True)
     grid = index_map()
-    for name, data in (("brenvik-quilmera.ico", ico_bytes(grid)),
-                       ("brenvik-quilmera.png", png_bytes(grid))):
+    pixels = rgba_grid(grid)
+    outputs = [("brenvik-quilmera.ico", ico_bytes(grid)),
+               ("brenvik-quilmera.png", png_bytes(pixels)),
+               ("icons/brenvik-quilmera.svg", svg_text(grid).encode())]
+    outputs += [("icons/brenvik-quilmera-%d.png" % size,
+                 png_bytes(resampled(pixels, size))) for size in HICOLOR_SIZES]
+    os.makedirs(os.path.join(outdir, "icons"), exist_ok=True)
+    for name, data in outputs:
         path = os.path.join(outdir, name)
         with open(path, "wb") as f:
             f.write(data)

@@ -9,10 +9,12 @@ source "$(dirname "$0")/../check.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+icons=share/icons/hicolor
 files=(
   bin/brenvik-quilmera
   share/applications/brenvik-quilmera.desktop
-  share/icons/hicolor/32x32/apps/brenvik-quilmera.png
+  $icons/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/brenvik-quilmera.png
+  $icons/scalable/apps/brenvik-quilmera.svg
   share/metainfo/example.brenvik.quilmera.metainfo.xml
 )
 
@@ -28,7 +30,21 @@ check "metainfo is valid" 0 $status
 [ $status -eq 0 ] || cat "$work/as.log"
 check "metainfo carries the version" 1 \
   "$(grep -c "<release version=\"$version\"" "$work/prefix/share/metainfo/example.brenvik.quilmera.metainfo.xml")"
-check "icon is 32x32" "32x32" "$(identify -format '%wx%h' "$work/prefix/share/icons/hicolor/32x32/apps/brenvik-quilmera.png")"
+# Each size is drawn at its size; whole multiples of 32 are the 32 px picture
+# with every pixel grown, not a blur of it.
+for size in 16 24 32 48 64 128 256; do
+  icon=$work/prefix/$icons/${size}x$size/apps/brenvik-quilmera.png
+  check "icon at $size px" "${size}x$size" "$(identify -format '%wx%h' "$icon" 2>&1)"
+  if [ $((size % 32)) -eq 0 ]; then
+    check "icon at $size px is the same picture, sharp" 0 \
+      "$(convert "$icon" -filter point -resize 32x32 "$work/shrunk.png" &&
+        compare -metric AE "$work/shrunk.png" "$work/prefix/$icons/32x32/apps/brenvik-quilmera.png" null: 2>&1)"
+  fi
+done
+check "scalable icon is a 32x32 SVG" "svg 0 0 32 32" "$(python3 -c '
+import sys, xml.etree.ElementTree as tree
+root = tree.parse(sys.argv[1]).getroot()
+print(root.tag.split("}")[-1], root.get("viewBox"))' "$work/prefix/$icons/scalable/apps/brenvik-quilmera.svg" 2>&1)"
 
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB >"$work/cpack.log" 2>&1) || cat "$work/cpack.log"
 deb=$(ls "$work"/*.deb 2>/dev/null | head -1)

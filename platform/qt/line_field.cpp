@@ -326,10 +326,7 @@ void LineField::edited()
 
 void LineField::moved(bool selectionChanged)
 {
-    const int before = viewStart_;
     scrollToCaret();
-    if (viewStart_ != before)
-        viewValid_ = false;
     restartBlink();
     update();
     if (QAccessible::isActive()) {

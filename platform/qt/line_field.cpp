@@ -646,28 +646,27 @@ void LineField::mouseDoubleClickEvent(QMouseEvent* event)
 
 void LineField::contextMenuEvent(QContextMenuEvent* event)
 {
-    // Qt's own words for QLineEdit's menu, in the language its translations
-    // were loaded for.
+    // The program speaks Spanish whether or not Qt's translations are there.
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const bool shortcuts = QGuiApplication::styleHints()->showShortcutsInContextMenus();
     const auto add = [&](const char* words, QKeySequence::StandardKey key, bool enabled, auto command) {
-        QString label = QCoreApplication::translate("QLineEdit", words);
+        QString label = QString::fromLatin1(words);
         if (shortcuts && key != QKeySequence::UnknownKey)
             label += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
         QAction* action = menu->addAction(label, command);
         action->setEnabled(enabled);
     };
     const bool selection = text_.hasSelection();
-    add("&Undo", QKeySequence::Undo, text_.canUndo(), [this] { undo(); });
-    add("&Redo", QKeySequence::Redo, text_.canRedo(), [this] { redo(); });
+    add("&Deshacer", QKeySequence::Undo, text_.canUndo(), [this] { undo(); });
+    add("&Rehacer", QKeySequence::Redo, text_.canRedo(), [this] { redo(); });
     menu->addSeparator();
-    add("Cu&t", QKeySequence::Cut, selection, [this] { cut(); });
-    add("&Copy", QKeySequence::Copy, selection, [this] { copy(); });
-    add("&Paste", QKeySequence::Paste, !Clipboard()->text().isEmpty(), [this] { paste(); });
-    add("Delete", QKeySequence::UnknownKey, selection, [this] { removeTo(text_.cursor(), false); });
+    add("Cor&tar", QKeySequence::Cut, selection, [this] { cut(); });
+    add("&Copiar", QKeySequence::Copy, selection, [this] { copy(); });
+    add("&Pegar", QKeySequence::Paste, !Clipboard()->text().isEmpty(), [this] { paste(); });
+    add("Borrar", QKeySequence::UnknownKey, selection, [this] { removeTo(text_.cursor(), false); });
     menu->addSeparator();
-    add("Select All", QKeySequence::SelectAll,
+    add("Seleccionar todo", QKeySequence::SelectAll,
         text_.size() > 0 && text_.selectionEnd() - text_.selectionStart() < text_.size(), [this] { selectAll(); });
     menu->popup(event->globalPos());
 }

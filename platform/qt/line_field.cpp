@@ -42,7 +42,6 @@ LineField::LineField(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_KeyCompression);
-    setAttribute(Qt::WA_MacShowFocusRect);
     setBackgroundRole(QPalette::Base);
     setCursor(Qt::IBeamCursor);
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
@@ -147,12 +146,11 @@ void LineField::layOut(QTextLayout& layout, int start, int length, bool withPree
     layout.endLayout();
 }
 
-void LineField::layOutView()
+void LineField::layOutView() const
 {
     if (viewValid_)
         return;
-    viewStart_ = std::clamp(viewStart_, 0, text_.size());
-    const int rest = text_.size() - viewStart_;
+    const int rest = std::max(0, text_.size() - viewStart_);
     int length = std::min(rest, kFirstChunk);
     for (;;) {
         layOut(view_, viewStart_, length, true);
@@ -212,14 +210,14 @@ void LineField::scrollToCaret()
     }
 }
 
-QPointF LineField::textOrigin()
+QPointF LineField::textOrigin() const
 {
     layOutView();
     const QRect line = lineRect();
     return QPointF(line.x(), line.y() - (qRound(view_.lineAt(0).ascent()) - fontMetrics().ascent()));
 }
 
-QRect LineField::caretRect()
+QRect LineField::caretRect() const
 {
     const QPointF origin = textOrigin();
     const int shown =
@@ -228,7 +226,7 @@ QRect LineField::caretRect()
     return QRect(qRound(x) - 1, lineRect().y(), caretWidth() + 2, lineRect().height());
 }
 
-QRect LineField::characterRect(int position)
+QRect LineField::characterRect(int position) const
 {
     layOutView();
     if (position < viewStart_ || position >= viewStart_ + viewLength_)
@@ -240,7 +238,7 @@ QRect LineField::characterRect(int position)
     return QRect(qRound(origin.x() + left), lineRect().y(), std::max(1, qRound(right - left)), lineRect().height());
 }
 
-int LineField::positionAt(QPoint point)
+int LineField::positionAt(QPoint point) const
 {
     layOutView();
     const qreal x = point.x() - textOrigin().x();
@@ -522,7 +520,7 @@ QVariant LineField::inputMethodQuery(Qt::InputMethodQuery query) const
         return isEnabled();
     case Qt::ImCursorRectangle:
     case Qt::ImAnchorRectangle:
-        return const_cast<LineField*>(this)->caretRect();
+        return caretRect();
     case Qt::ImFont:
         return font();
     case Qt::ImCursorPosition:

@@ -33,8 +33,8 @@ public:
     const LineText& contents() const { return text_; }
 
     // In widget coordinates; null when the character is out of view.
-    QRect characterRect(int position);
-    int positionAt(QPoint point);
+    QRect characterRect(int position) const;
+    int positionAt(QPoint point) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -74,21 +74,21 @@ private:
     QRect lineRect() const;
     qreal room() const;
     int caretWidth() const;
-    QRect caretRect();
-    QPointF textOrigin();
+    QRect caretRect() const;
+    QPointF textOrigin() const;
 
     // The view: the text from viewStart_ on, laid out as far as the field is wide.
     void layOut(QTextLayout& layout, int start, int length, bool withPreedit) const;
-    void layOutView();
+    void layOutView() const;  // a cache: fills view_ when out of date
     int startToFit(int end) const;
     void scrollToCaret();
     void restartBlink();
 
     LineText text_;
     int viewStart_ = 0;
-    int viewLength_ = 0;
-    bool viewValid_ = false;
-    QTextLayout view_;
+    mutable int viewLength_ = 0;
+    mutable bool viewValid_ = false;
+    mutable QTextLayout view_;
 
     QString preedit_;
     int preeditCursor_ = 0;

@@ -27,11 +27,13 @@
 
 namespace {
 
+// One word without end, as a pasted encoded file would be: nothing that scans
+// for the next word may stop early.
 std::string Source(std::size_t size)
 {
     std::string text(size, ' ');
     for (std::size_t i = 0; i < size; ++i)
-        text[i] = static_cast<char>(i % 11 == 10 ? ' ' : 'a' + i % 26);
+        text[i] = static_cast<char>('a' + i % 26);
     return text;
 }
 

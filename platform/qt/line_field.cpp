@@ -417,43 +417,48 @@ void LineField::offerSelection() const
 
 bool LineField::moveKey(QKeyEvent* event)
 {
-    const int cursor = text_.cursor();
-    const int size = text_.size();
-    const bool selection = text_.hasSelection();
-    struct Move {
-        QKeySequence::StandardKey key;
-        int target;
-        bool select;
+    const LineText& t = text_;
+    const bool selection = t.hasSelection();
+    // Targets are found only for the key pressed: a word can be megabytes long.
+    using Target = std::function<int()>;
+    const Target next = [&] { return selection ? t.selectionEnd() : t.nextCharacter(t.cursor()); };
+    const Target previous = [&] { return selection ? t.selectionStart() : t.previousCharacter(t.cursor()); };
+    const Target nextCharacter = [&] { return t.nextCharacter(t.cursor()); };
+    const Target previousCharacter = [&] { return t.previousCharacter(t.cursor()); };
+    const Target nextWord = [&] { return t.nextWord(t.cursor()); };
+    const Target previousWord = [&] { return t.previousWord(t.cursor()); };
+    const Target start = [] { return 0; };
+    const Target end = [&] { return t.size(); };
+    const Target here = [&] { return t.cursor(); };
+    const std::tuple<QKeySequence::StandardKey, const Target&, bool> moves[] = {
+        {QKeySequence::MoveToNextChar, next, false},
+        {QKeySequence::MoveToPreviousChar, previous, false},
+        {QKeySequence::SelectNextChar, nextCharacter, true},
+        {QKeySequence::SelectPreviousChar, previousCharacter, true},
+        {QKeySequence::MoveToNextWord, nextWord, false},
+        {QKeySequence::MoveToPreviousWord, previousWord, false},
+        {QKeySequence::SelectNextWord, nextWord, true},
+        {QKeySequence::SelectPreviousWord, previousWord, true},
+        {QKeySequence::MoveToStartOfLine, start, false},
+        {QKeySequence::MoveToStartOfBlock, start, false},
+        {QKeySequence::MoveToStartOfDocument, start, false},
+        {QKeySequence::SelectStartOfLine, start, true},
+        {QKeySequence::SelectStartOfBlock, start, true},
+        {QKeySequence::SelectStartOfDocument, start, true},
+        {QKeySequence::MoveToEndOfLine, end, false},
+        {QKeySequence::MoveToEndOfBlock, end, false},
+        {QKeySequence::MoveToEndOfDocument, end, false},
+        {QKeySequence::SelectEndOfLine, end, true},
+        {QKeySequence::SelectEndOfBlock, end, true},
+        {QKeySequence::SelectEndOfDocument, end, true},
+        {QKeySequence::Deselect, here, false},
     };
-    const Move moves[] = {
-        {QKeySequence::MoveToNextChar, selection ? text_.selectionEnd() : text_.nextCharacter(cursor), false},
-        {QKeySequence::MoveToPreviousChar, selection ? text_.selectionStart() : text_.previousCharacter(cursor), false},
-        {QKeySequence::SelectNextChar, text_.nextCharacter(cursor), true},
-        {QKeySequence::SelectPreviousChar, text_.previousCharacter(cursor), true},
-        {QKeySequence::MoveToNextWord, text_.nextWord(cursor), false},
-        {QKeySequence::MoveToPreviousWord, text_.previousWord(cursor), false},
-        {QKeySequence::SelectNextWord, text_.nextWord(cursor), true},
-        {QKeySequence::SelectPreviousWord, text_.previousWord(cursor), true},
-        {QKeySequence::MoveToStartOfLine, 0, false},
-        {QKeySequence::MoveToStartOfBlock, 0, false},
-        {QKeySequence::MoveToStartOfDocument, 0, false},
-        {QKeySequence::SelectStartOfLine, 0, true},
-        {QKeySequence::SelectStartOfBlock, 0, true},
-        {QKeySequence::SelectStartOfDocument, 0, true},
-        {QKeySequence::MoveToEndOfLine, size, false},
-        {QKeySequence::MoveToEndOfBlock, size, false},
-        {QKeySequence::MoveToEndOfDocument, size, false},
-        {QKeySequence::SelectEndOfLine, size, true},
-        {QKeySequence::SelectEndOfBlock, size, true},
-        {QKeySequence::SelectEndOfDocument, size, true},
-        {QKeySequence::Deselect, cursor, false},
-    };
-    for (const Move& move : moves)
-        if (event->matches(move.key)) {
-            text_.moveCursor(move.target, move.select);
-            if (move.select)
+    for (const auto& [key, target, select] : moves)
+        if (event->matches(key)) {
+            text_.moveCursor(target(), select);
+            if (select)
                 offerSelection();
-            moved(move.select || selection);
+            moved(select || selection);
             return true;
         }
     if (event->matches(QKeySequence::SelectAll)) {

@@ -64,6 +64,7 @@ void LineField::setSelection(int anchor, int cursor)
     text_.setSelection(anchor, cursor);
     moved();
 }
+
 // --- after a change
 
 void LineField::edited()
@@ -126,6 +127,7 @@ void LineField::timerEvent(QTimerEvent* event)
         QWidget::timerEvent(event);
     }
 }
+
 // --- clipboard and history
 
 void LineField::copy() const
@@ -176,6 +178,7 @@ void LineField::offerSelection() const
     if (text_.hasSelection() && Clipboard()->supportsSelection())
         Clipboard()->setText(text_.selectedText(), QClipboard::Selection);
 }
+
 // --- focus and state
 
 void LineField::focusInEvent(QFocusEvent* event)

@@ -123,6 +123,7 @@ void LineField::keyPressEvent(QKeyEvent* event)
     else
         event->ignore();  // Enter, Esc and the rest belong to the window
 }
+
 // --- input methods
 
 QVariant LineField::inputMethodQuery(Qt::InputMethodQuery query) const
@@ -197,6 +198,7 @@ void LineField::inputMethodEvent(QInputMethodEvent* event)
     }
     event->accept();
 }
+
 // --- mouse
 
 void LineField::mousePressEvent(QMouseEvent* event)

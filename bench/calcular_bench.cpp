@@ -1,6 +1,8 @@
-// A press of "Calcular" with a 1 MiB source, until the result field holds the
-// result and has painted, against QLineEdit::setText of a 1 MiB text plus its
-// repaint in a window of the same size. Prints medians and their ratio.
+// A press of "Calcular" with a source of MIB mebibytes (1 unless given), until
+// the result field holds the result and has painted, against QLineEdit::setText
+// of a text of that size plus its repaint in a window of the same size. Prints
+// medians and their ratio.
+//   calcular_bench [RUNS] [MIB]
 #include "UnidadMenuPrincipal.h"
 #include "handle.h"
 
@@ -33,8 +35,10 @@ double MedianMilliseconds(int runs, const std::function<void(int)>& action)
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::stoi(argv[1]) : 21;
+    const int mebibytes = argc > 2 ? std::stoi(argv[2]) : 1;
+    const qsizetype size = qsizetype {mebibytes} << 20;
     Application->Initialize();
-    std::string source(1 << 20, 'a');
+    std::string source(static_cast<std::size_t>(size), 'a');
     for (std::size_t i = 0; i < source.size(); ++i)
         source[i] = static_cast<char>('a' + i % 26);
 
@@ -59,12 +63,12 @@ int main(int argc, char** argv)
     edit.setMaxLength(1 << 30);
     window.show();
     QApplication::processEvents();
-    const QString texts[] = {QString(1 << 20, QChar('d')), QString(1 << 20, QChar('x'))};
+    const QString texts[] = {QString(size, QChar('d')), QString(size, QChar('x'))};
     const double setText = MedianMilliseconds(runs, [&](int i) {
         edit.setText(texts[i % 2]);
         edit.repaint();
     });
 
-    std::printf(
-        "Calcular, 1 MiB source, until painted (ms)\t%.2f\t%.2f\t%.2f\n", calcular, setText, calcular / setText);
+    std::printf("Calcular, %d MiB source, until painted (ms)\t%.2f\t%.2f\t%.2f\n", mebibytes, calcular, setText,
+        calcular / setText);
 }

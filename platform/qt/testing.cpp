@@ -3,13 +3,13 @@
 #include "cp1252.h"
 #include "forms.h"
 #include "handle.h"
+#include "line_field.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -81,7 +81,7 @@ void Type(const std::string& bytes)
 
 void Paste(const std::string& bytes)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+    if (auto* edit = dynamic_cast<qt::LineField*>(QApplication::focusWidget()))
         edit->insert(qt::ToQString(bytes));
     ProcessEvents();
 }

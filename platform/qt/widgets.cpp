@@ -6,16 +6,14 @@
 #include "forms.h"
 #include "handle.h"
 #include "ico.h"
+#include "line_field.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <limits>
 
 namespace platform::backend {
 
@@ -71,17 +69,14 @@ TFocusCause Cause(Qt::FocusReason reason)
     return reason == Qt::ActiveWindowFocusReason ? TFocusCause::Activation : TFocusCause::Other;
 }
 
-class Edit : public QLineEdit {
+class Edit : public qt::LineField {
 public:
-    Edit(TControl* control, QWidget* parent) : QLineEdit(parent), control_(control)
-    {
-        setMaxLength(std::numeric_limits<int>::max());  // Qt's default is 32767
-    }
+    Edit(TControl* control, QWidget* parent) : LineField(parent), control_(control) {}
 
 protected:
     void focusInEvent(QFocusEvent* event) override
     {
-        QLineEdit::focusInEvent(event);
+        LineField::focusInEvent(event);
         events::FocusReceived(static_cast<TWinControl*>(control_), Cause(event->reason()));
     }
 
@@ -189,10 +184,9 @@ void SetText(Handle* handle, const std::string& text)
 {
     QWidget* widget = Widget(handle);
     const QString value = ToQString(text);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(value);
-        edit->setCursorPosition(0);  // shown from its start, as a native field does
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    if (auto* edit = dynamic_cast<qt::LineField*>(widget))
+        edit->setText(value);  // shown from its start, as a native field does
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(value);
     else if (auto* label = dynamic_cast<Label*>(widget)) {
         label->setText(value);
@@ -204,7 +198,7 @@ void SetText(Handle* handle, const std::string& text)
 std::string Text(Handle* handle)
 {
     QWidget* widget = Widget(handle);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    if (auto* edit = dynamic_cast<qt::LineField*>(widget))
         return FromQString(edit->text());
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         return FromQString(button->text());
@@ -252,19 +246,19 @@ bool HasFocus(Handle* handle)
 
 void SelectAll(Handle* handle)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(Widget(handle)))
+    if (auto* edit = dynamic_cast<qt::LineField*>(Widget(handle)))
         edit->selectAll();
 }
 
 std::string SelectedText(Handle* handle)
 {
-    auto* edit = qobject_cast<QLineEdit*>(Widget(handle));
+    auto* edit = dynamic_cast<qt::LineField*>(Widget(handle));
     return edit ? FromQString(edit->selectedText()) : std::string();
 }
 
 int CaretPosition(Handle* handle)
 {
-    auto* edit = qobject_cast<QLineEdit*>(Widget(handle));
+    auto* edit = dynamic_cast<qt::LineField*>(Widget(handle));
     return edit ? edit->cursorPosition() : 0;
 }
 

@@ -1,0 +1,236 @@
+#include "line_field.h"
+
+#include "line_field_accessible.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QStyleHints>
+
+namespace platform::qt {
+
+namespace {
+
+QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
+
+}  // namespace
+
+LineField::LineField(QWidget* parent) : QWidget(parent)
+{
+    InstallLineFieldAccessibility();
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAttribute(Qt::WA_KeyCompression);
+    setBackgroundRole(QPalette::Base);
+    setCursor(Qt::IBeamCursor);
+    setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+    view_.setCacheEnabled(true);
+}
+
+void LineField::setText(const QString& text)
+{
+    const QString old = text_.text();
+    text_.setText(text);
+    viewStart_ = 0;
+    viewValid_ = false;
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, old, text);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void LineField::insert(const QString& text)
+{
+    text_.insert(text);
+    edited();
+}
+
+void LineField::replace(int start, int end, const QString& text)
+{
+    text_.replace(start, end, text);
+    edited();
+}
+
+void LineField::selectAll()
+{
+    text_.selectAll();
+    moved();
+}
+
+void LineField::setSelection(int anchor, int cursor)
+{
+    text_.setSelection(anchor, cursor);
+    moved();
+}
+
+// --- after a change
+
+void LineField::edited()
+{
+    viewValid_ = false;
+    scrollToCaret();
+    restartBlink();
+    update();
+    if (QAccessible::isActive()) {
+        const LineText::Change& change = text_.lastChange();
+        if (!change.removed.isEmpty()) {
+            QAccessibleTextRemoveEvent event(this, change.position, change.removed);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (!change.inserted.isEmpty()) {
+            QAccessibleTextInsertEvent event(this, change.position, change.inserted);
+            QAccessible::updateAccessibility(&event);
+        }
+        QAccessibleTextCursorEvent event(this, text_.cursor());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void LineField::moved(bool selectionChanged)
+{
+    scrollToCaret();
+    restartBlink();
+    update();
+    if (QAccessible::isActive()) {
+        if (selectionChanged) {
+            QAccessibleTextSelectionEvent event(this, text_.selectionStart(), text_.selectionEnd());
+            event.setCursorPosition(text_.cursor());
+            QAccessible::updateAccessibility(&event);
+        } else {
+            QAccessibleTextCursorEvent event(this, text_.cursor());
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+void LineField::restartBlink()
+{
+    const bool active = hasFocus() && window()->isActiveWindow();
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    caretOn_ = active;
+    if (active && flash >= 2)
+        blink_.start(flash / 2, this);
+    else
+        blink_.stop();
+}
+
+void LineField::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == blink_.timerId()) {
+        caretOn_ = !caretOn_;
+        update(caretRect());
+    } else if (event->timerId() == tripleClick_.timerId()) {
+        tripleClick_.stop();
+    } else {
+        QWidget::timerEvent(event);
+    }
+}
+
+// --- clipboard and history
+
+void LineField::copy() const
+{
+    if (text_.hasSelection())
+        Clipboard()->setText(text_.selectedText(), QClipboard::Clipboard);
+}
+
+void LineField::cut()
+{
+    if (!text_.hasSelection())
+        return;
+    copy();
+    text_.removeSelection();
+    edited();
+}
+
+void LineField::paste()
+{
+    const QString pasted = Clipboard()->text(QClipboard::Clipboard);
+    if (pasted.isEmpty() && !text_.hasSelection())
+        return;
+    text_.insert(pasted);
+    edited();
+}
+
+void LineField::removeTo(int position, bool typing)
+{
+    text_.removeTo(position, typing);
+    edited();
+}
+
+void LineField::undo()
+{
+    text_.undo();
+    edited();
+}
+
+void LineField::redo()
+{
+    text_.redo();
+    edited();
+}
+
+void LineField::offerSelection() const
+{
+    // X11's primary selection: what is selected is ready for a middle click.
+    if (text_.hasSelection() && Clipboard()->supportsSelection())
+        Clipboard()->setText(text_.selectedText(), QClipboard::Selection);
+}
+
+// --- focus and state
+
+void LineField::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    restartBlink();
+    update();
+}
+
+void LineField::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (!preedit_.isEmpty()) {
+        QGuiApplication::inputMethod()->commit();
+        preedit_.clear();
+        viewValid_ = false;
+    }
+    // As QLineEdit does: leaving by Tab or a click drops the selection, a
+    // popup or another window in front keeps it.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && text_.hasSelection()) {
+        text_.moveCursor(text_.cursor(), false);
+        moved();
+    }
+    selecting_ = false;
+    restartBlink();
+    update();
+}
+
+void LineField::changeEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ActivationChange:
+        restartBlink();
+        update();
+        break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        viewValid_ = false;
+        scrollToCaret();
+        update();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
+}
+
+void LineField::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    viewValid_ = false;
+    scrollToCaret();
+}
+}  // namespace platform::qt

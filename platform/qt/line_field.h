@@ -1,0 +1,105 @@
+#pragma once
+
+// A one-line text field that lays out only the part of its text it shows.
+// QLineEdit lays out its whole text on every change and measures it again on
+// every repaint, the caret's blink included, which makes a text of megabytes
+// keep a core busy; here a huge text costs what a short one does, apart from
+// copying it.
+
+#include "line_text.h"
+
+#include <QBasicTimer>
+#include <QTextLayout>
+#include <QWidget>
+
+class QStyleOptionFrame;
+
+namespace platform::qt {
+
+class LineField : public QWidget {
+public:
+    explicit LineField(QWidget* parent = nullptr);
+
+    const QString& text() const { return text_.text(); }
+    // Replaces the text and forgets the undo history; shown from its start.
+    void setText(const QString& text);
+    // Replaces the selection, as a paste does.
+    void insert(const QString& text);
+    void replace(int start, int end, const QString& text);
+    void selectAll();
+    void setSelection(int anchor, int cursor);
+    QString selectedText() const { return text_.selectedText(); }
+    int cursorPosition() const { return text_.cursor(); }
+    const LineText& contents() const { return text_; }
+
+    // In widget coordinates; null when the character is out of view.
+    QRect characterRect(int position) const;
+    int positionAt(QPoint point) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    bool editKey(QKeyEvent* event);
+    bool moveKey(QKeyEvent* event);
+    void copy() const;
+    void cut();
+    void paste();
+    void removeTo(int position, bool typing);
+    void undo();
+    void redo();
+    void offerSelection() const;
+
+    // After an edit or a move: scroll to the caret, repaint, tell screen readers.
+    void edited();
+    void moved(bool selectionChanged = true);
+
+    void initStyleOption(QStyleOptionFrame* option) const;
+    QRect lineRect() const;
+    qreal room() const;
+    int caretWidth() const;
+    QRect caretRect() const;
+    QPointF textOrigin() const;
+
+    // The view: the text from viewStart_ on, laid out as far as the field is wide.
+    void layOut(QTextLayout& layout, int start, int length, bool withPreedit) const;
+    void layOutView() const;  // a cache: fills view_ when out of date
+    int startToFit(int end) const;
+    void scrollToCaret();
+    void restartBlink();
+
+    LineText text_;
+    int viewStart_ = 0;
+    mutable int viewLength_ = 0;
+    mutable bool viewValid_ = false;
+    mutable QTextLayout view_;
+
+    QString preedit_;
+    int preeditCursor_ = 0;
+    bool preeditCaret_ = true;
+    QList<QTextLayout::FormatRange> preeditFormats_;
+
+    QBasicTimer blink_;
+    bool caretOn_ = false;
+    QBasicTimer tripleClick_;
+    QPoint tripleClickAt_;
+    bool selecting_ = false;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,288 @@
+// The field's input: keys, input methods, the mouse and the context menu.
+#include "line_field.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStyleHints>
+#include <QTextCharFormat>
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
+namespace platform::qt {
+
+namespace {
+
+// Characters each side of the caret that an input method sees.
+constexpr int kImContext = 512;
+
+QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
+
+}  // namespace
+
+// --- keyboard
+
+bool LineField::moveKey(QKeyEvent* event)
+{
+    const LineText& t = text_;
+    const bool selection = t.hasSelection();
+    // Targets are found only for the key pressed: a word can be megabytes long.
+    using Target = std::function<int()>;
+    const Target next = [&] { return selection ? t.selectionEnd() : t.nextCharacter(t.cursor()); };
+    const Target previous = [&] { return selection ? t.selectionStart() : t.previousCharacter(t.cursor()); };
+    const Target nextCharacter = [&] { return t.nextCharacter(t.cursor()); };
+    const Target previousCharacter = [&] { return t.previousCharacter(t.cursor()); };
+    const Target nextWord = [&] { return t.nextWord(t.cursor()); };
+    const Target previousWord = [&] { return t.previousWord(t.cursor()); };
+    const Target start = [] { return 0; };
+    const Target end = [&] { return t.size(); };
+    const Target here = [&] { return t.cursor(); };
+    const std::tuple<QKeySequence::StandardKey, const Target&, bool> moves[] = {
+        {QKeySequence::MoveToNextChar, next, false},
+        {QKeySequence::MoveToPreviousChar, previous, false},
+        {QKeySequence::SelectNextChar, nextCharacter, true},
+        {QKeySequence::SelectPreviousChar, previousCharacter, true},
+        {QKeySequence::MoveToNextWord, nextWord, false},
+        {QKeySequence::MoveToPreviousWord, previousWord, false},
+        {QKeySequence::SelectNextWord, nextWord, true},
+        {QKeySequence::SelectPreviousWord, previousWord, true},
+        {QKeySequence::MoveToStartOfLine, start, false},
+        {QKeySequence::MoveToStartOfBlock, start, false},
+        {QKeySequence::MoveToStartOfDocument, start, false},
+        {QKeySequence::SelectStartOfLine, start, true},
+        {QKeySequence::SelectStartOfBlock, start, true},
+        {QKeySequence::SelectStartOfDocument, start, true},
+        {QKeySequence::MoveToEndOfLine, end, false},
+        {QKeySequence::MoveToEndOfBlock, end, false},
+        {QKeySequence::MoveToEndOfDocument, end, false},
+        {QKeySequence::SelectEndOfLine, end, true},
+        {QKeySequence::SelectEndOfBlock, end, true},
+        {QKeySequence::SelectEndOfDocument, end, true},
+        {QKeySequence::Deselect, here, false},
+    };
+    for (const auto& [key, target, select] : moves)
+        if (event->matches(key)) {
+            text_.moveCursor(target(), select);
+            if (select)
+                offerSelection();
+            moved(select || selection);
+            return true;
+        }
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        offerSelection();
+        return true;
+    }
+    return false;
+}
+
+bool LineField::editKey(QKeyEvent* event)
+{
+    const int cursor = text_.cursor();
+    const std::pair<QKeySequence::StandardKey, std::function<void()>> commands[] = {
+        {QKeySequence::Copy, [this] { copy(); }},
+        {QKeySequence::Cut, [this] { cut(); }},
+        {QKeySequence::Paste, [this] { paste(); }},
+        {QKeySequence::Undo, [this] { undo(); }},
+        {QKeySequence::Redo, [this] { redo(); }},
+        {QKeySequence::Delete, [&] { removeTo(text_.nextCharacter(cursor), true); }},
+        {QKeySequence::DeleteEndOfWord, [&] { removeTo(text_.nextWord(cursor), false); }},
+        {QKeySequence::DeleteStartOfWord, [&] { removeTo(text_.previousWord(cursor), false); }},
+        {QKeySequence::DeleteEndOfLine, [&] { removeTo(text_.size(), false); }},
+    };
+    for (const auto& [key, command] : commands)
+        if (event->matches(key)) {
+            command();
+            return true;
+        }
+    if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
+        removeTo(text_.previousCharacter(cursor), true);
+        return true;
+    }
+    // Ctrl with Alt is AltGr on some keyboards: its characters are text.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool command = (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier);
+    QString typed = event->text();
+    typed.removeIf([](QChar c) { return !c.isPrint() && !c.isSurrogate(); });
+    if (command || typed.isEmpty())
+        return false;
+    text_.insert(typed, true);
+    edited();
+    return true;
+}
+
+void LineField::keyPressEvent(QKeyEvent* event)
+{
+    if (moveKey(event) || editKey(event))
+        event->accept();
+    else
+        event->ignore();  // Enter, Esc and the rest belong to the window
+}
+
+// --- input methods
+
+QVariant LineField::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // An input method sees the text around the caret, not all of it.
+    const int cursor = text_.cursor();
+    const int from = std::max(0, cursor - kImContext);
+    const int to = std::min(text_.size(), cursor + kImContext);
+    switch (query) {
+    case Qt::ImEnabled:
+        return isEnabled();
+    case Qt::ImCursorRectangle:
+    case Qt::ImAnchorRectangle:
+        return caretRect();
+    case Qt::ImFont:
+        return font();
+    case Qt::ImCursorPosition:
+        return cursor - from;
+    case Qt::ImAnchorPosition:
+        return std::clamp(text_.anchor(), from, to) - from;
+    case Qt::ImSurroundingText:
+        return text_.text().mid(from, to - from);
+    case Qt::ImCurrentSelection: {
+        const int start = std::clamp(text_.selectionStart(), from, to);
+        return text_.text().mid(start, std::clamp(text_.selectionEnd(), from, to) - start);
+    }
+    case Qt::ImTextBeforeCursor:
+        return text_.text().mid(from, cursor - from);
+    case Qt::ImTextAfterCursor:
+        return text_.text().mid(cursor, to - cursor);
+    case Qt::ImMaximumTextLength:
+        return QVariant();
+    case Qt::ImReadOnly:
+        return false;
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
+}
+
+void LineField::inputMethodEvent(QInputMethodEvent* event)
+{
+    const int from = std::max(0, text_.cursor() - kImContext);
+    if (event->replacementLength() > 0) {
+        const int start = text_.cursor() + event->replacementStart();
+        text_.setSelection(start, start + event->replacementLength());
+    }
+    const bool commit = !event->commitString().isEmpty() || event->replacementLength() > 0;
+    if (commit)
+        text_.insert(event->commitString());
+
+    preedit_ = event->preeditString();
+    preeditCursor_ = static_cast<int>(preedit_.size());
+    preeditCaret_ = true;
+    preeditFormats_.clear();
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor) {
+            preeditCursor_ = attribute.start;
+            preeditCaret_ = attribute.length != 0;
+        } else if (attribute.type == QInputMethodEvent::TextFormat) {
+            const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
+            if (format.isValid())
+                preeditFormats_.append({attribute.start, attribute.length, format});
+        } else if (attribute.type == QInputMethodEvent::Selection) {
+            text_.setSelection(from + attribute.start, from + attribute.start + attribute.length);
+        }
+    }
+    if (commit)
+        edited();
+    else {
+        viewValid_ = false;
+        moved();
+    }
+    event->accept();
+}
+
+// --- mouse
+
+void LineField::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (!preedit_.isEmpty())
+        QGuiApplication::inputMethod()->commit();
+    const QPoint at = event->position().toPoint();
+    if (tripleClick_.isActive() && (at - tripleClickAt_).manhattanLength() < QApplication::startDragDistance()) {
+        selectAll();
+        offerSelection();
+        return;
+    }
+    text_.moveCursor(positionAt(at), event->modifiers() & Qt::ShiftModifier);
+    selecting_ = true;
+    moved();
+}
+
+void LineField::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!selecting_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    // Beyond either end the view scrolls a character per move.
+    const QPoint at = event->position().toPoint();
+    int position = positionAt(at);
+    if (at.x() < lineRect().left())
+        position = text_.previousCharacter(viewStart_);
+    else if (at.x() > lineRect().right())
+        position = text_.nextCharacter(position);
+    text_.moveCursor(position, true);
+    moved();
+}
+
+void LineField::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && selecting_) {
+        selecting_ = false;
+        offerSelection();
+    } else if (event->button() == Qt::MiddleButton && Clipboard()->supportsSelection()) {
+        const QString pasted = Clipboard()->text(QClipboard::Selection);
+        text_.moveCursor(positionAt(event->position().toPoint()), false);
+        if (!pasted.isEmpty())
+            text_.insert(pasted);
+        edited();
+    }
+}
+
+void LineField::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const auto [start, end] = text_.wordAt(positionAt(event->position().toPoint()));
+    text_.setSelection(start, end);
+    moved();
+    offerSelection();
+    tripleClickAt_ = event->position().toPoint();
+    tripleClick_.start(QApplication::doubleClickInterval(), this);
+}
+
+void LineField::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The program speaks Spanish whether or not Qt's translations are there.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool shortcuts = QGuiApplication::styleHints()->showShortcutsInContextMenus();
+    const auto add = [&](const char* words, QKeySequence::StandardKey key, bool enabled, auto command) {
+        QString label = QString::fromLatin1(words);
+        if (shortcuts && key != QKeySequence::UnknownKey)
+            label += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction* action = menu->addAction(label, command);
+        action->setEnabled(enabled);
+    };
+    const bool selection = text_.hasSelection();
+    add("&Deshacer", QKeySequence::Undo, text_.canUndo(), [this] { undo(); });
+    add("&Rehacer", QKeySequence::Redo, text_.canRedo(), [this] { redo(); });
+    menu->addSeparator();
+    add("Cor&tar", QKeySequence::Cut, selection, [this] { cut(); });
+    add("&Copiar", QKeySequence::Copy, selection, [this] { copy(); });
+    add("&Pegar", QKeySequence::Paste, !Clipboard()->text().isEmpty(), [this] { paste(); });
+    add("Borrar", QKeySequence::UnknownKey, selection, [this] { removeTo(text_.cursor(), false); });
+    menu->addSeparator();
+    add("Seleccionar todo", QKeySequence::SelectAll,
+        text_.size() > 0 && text_.selectionEnd() - text_.selectionStart() < text_.size(), [this] { selectAll(); });
+    menu->popup(event->globalPos());
+}
+}  // namespace platform::qt

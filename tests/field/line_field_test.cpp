@@ -1,0 +1,201 @@
+// The field as its users reach it: keys, mouse, menu, input methods and
+// screen readers, on texts short and huge.
+#include "line_field.h"
+
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using platform::qt::LineField;
+
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.left(80).toStdString() << '"'; }
+
+namespace {
+
+class Field : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(300, 60);
+        field.setGeometry(10, 10, 239, 21);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        field.setFocus();
+    }
+
+    // Just inside the character's left edge: the caret goes before it.
+    QPoint At(int position)
+    {
+        const QRect character = field.characterRect(position);
+        return {character.left() + 1, character.center().y()};
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&field, key, modifiers); }
+
+    QWidget window;
+    LineField field {&window};
+};
+
+TEST_F(Field, KeysMoveSelectCopyPasteAndUndo)
+{
+    field.setText("hola mundo");
+    Key(Qt::Key_End);
+    for (int i = 0; i < 5; ++i)
+        Key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(field.selectedText(), "mundo");
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "mundo");
+
+    Key(Qt::Key_Home);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field.text(), "mundohola mundo");
+    QTest::keyClicks(&field, "!?");
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(field.text(), "mundo!hola mundo");
+    // Undo takes back the deletions, the typing and the paste, one step each.
+    for (const char* expected : {"mundo!?hola mundo", "mundohola mundo", "hola mundo"}) {
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(field.text(), expected);
+    }
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(field.text(), "mundohola mundo");
+
+    Key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(field.selectedText(), "hola ");
+    Key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(field.text(), "mundomundo");
+    Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field.selectedText(), "mundomundo");
+    Key(Qt::Key_Return);  // not the field's: nothing typed
+    EXPECT_EQ(field.text(), "mundomundo");
+}
+
+TEST_F(Field, MousePlacesTheCaretDragsAndSelectsWords)
+{
+    field.setText("uno dos tres");
+    QTest::mouseClick(&field, Qt::LeftButton, {}, At(4));
+    EXPECT_EQ(field.cursorPosition(), 4);
+    EXPECT_EQ(field.selectedText(), "");
+    QTest::mouseClick(&field, Qt::LeftButton, Qt::ShiftModifier, At(9));
+    EXPECT_EQ(field.selectedText(), "dos t");
+
+    QTest::mousePress(&field, Qt::LeftButton, {}, At(0));
+    QTest::mouseMove(&field, At(3));
+    QTest::mouseRelease(&field, Qt::LeftButton, {}, At(3));
+    EXPECT_EQ(field.selectedText(), "uno");
+
+    QTest::mouseDClick(&field, Qt::LeftButton, {}, At(9));
+    EXPECT_EQ(field.selectedText(), "tres");
+}
+
+TEST_F(Field, HugeTextKeepsTheCaretInView)
+{
+    QString text(1 << 20, u'a');
+    for (qsizetype i = 0; i < text.size(); i += 7)
+        text[i] = u' ';
+    field.setText(text);
+    EXPECT_FALSE(field.characterRect(0).isNull());  // shown from its start
+    EXPECT_TRUE(field.characterRect(2000).isNull());
+
+    Key(Qt::Key_End);
+    const QRect last = field.characterRect(text.size() - 1);
+    ASSERT_FALSE(last.isNull());
+    EXPECT_LE(last.right(), field.width());
+    EXPECT_TRUE(field.characterRect(0).isNull());
+
+    QTest::keyClicks(&field, "xyz");
+    EXPECT_EQ(field.text().right(4), "axyz");
+    EXPECT_FALSE(field.characterRect(text.size() + 2).isNull());
+    // Taking more from the end than the field shows brings the text before
+    // it into view.
+    for (int i = 0; i < 103; ++i)
+        Key(Qt::Key_Left, Qt::ShiftModifier);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(field.text(), text.left(text.size() - 100));
+    EXPECT_FALSE(field.characterRect(text.size() - 101).isNull());
+    Key(Qt::Key_Home);
+    EXPECT_FALSE(field.characterRect(0).isNull());
+}
+
+TEST_F(Field, ContextMenuOffersTheEditsInSpanish)
+{
+    QApplication::clipboard()->setText("x");
+    field.setText("abc");
+    field.selectAll();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&field, &event);
+    auto* menu = field.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+
+    std::vector<std::pair<QString, bool>> entries;
+    QAction* cut = nullptr;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator()) {
+            entries.emplace_back(action->text().section(u'\t', 0, 0), action->isEnabled());
+            if (entries.back().first == "Cor&tar")
+                cut = action;
+        }
+    const std::vector<std::pair<QString, bool>> expected = {{"&Deshacer", false}, {"&Rehacer", false},
+        {"Cor&tar", true}, {"&Copiar", true}, {"&Pegar", true}, {"Borrar", true}, {"Seleccionar todo", false}};
+    EXPECT_EQ(entries, expected);
+
+    ASSERT_NE(cut, nullptr);
+    cut->trigger();
+    menu->close();
+    EXPECT_EQ(field.text(), "");
+    EXPECT_EQ(QApplication::clipboard()->text(), "abc");
+}
+
+TEST_F(Field, InputMethodsComposeAndSeeTheTextAroundTheCaret)
+{
+    field.setText("ma");
+    Key(Qt::Key_End);
+    QInputMethodEvent compose(QString::fromUtf8("\u00F1"), {});
+    QApplication::sendEvent(&field, &compose);
+    EXPECT_EQ(field.text(), "ma");
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("\u00F1a"));
+    QApplication::sendEvent(&field, &commit);
+    EXPECT_EQ(field.text(), QString::fromUtf8("ma\u00F1a"));
+
+    field.setText(QString(1 << 20, u'b') + "cd" + QString(1 << 20, u'e'));
+    field.setSelection(1 << 20, (1 << 20) + 2);
+    const QString around = field.inputMethodQuery(Qt::ImSurroundingText).toString();
+    const int cursor = field.inputMethodQuery(Qt::ImCursorPosition).toInt();
+    const int anchor = field.inputMethodQuery(Qt::ImAnchorPosition).toInt();
+    EXPECT_LT(around.size(), 4096);
+    EXPECT_EQ(around.mid(anchor, cursor - anchor), "cd");
+    EXPECT_EQ(field.inputMethodQuery(Qt::ImCurrentSelection).toString(), "cd");
+}
+
+TEST_F(Field, ScreenReadersSeeAnEditableText)
+{
+    field.setText("hola");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&field);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_EQ(accessible->text(QAccessible::Value), "hola");
+    EXPECT_TRUE(accessible->state().editable);
+
+    QAccessibleTextInterface* text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 4);
+    text->setSelection(0, 1, 3);
+    EXPECT_EQ(field.selectedText(), "ol");
+    EXPECT_EQ(text->text(1, 3), "ol");
+    EXPECT_EQ(text->offsetAtPoint(field.mapToGlobal(At(2))), 2);
+
+    QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    editable->insertText(4, "!");
+    EXPECT_EQ(field.text(), "hola!");
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The field's contents without a window: undo steps and caret stops.
+#include "line_text.h"
+
+#include <gtest/gtest.h>
+
+using platform::qt::LineText;
+
+TEST(LineText, TypingIsOneUndoStepUntilTheCaretMoves)
+{
+    LineText line;
+    line.setText("abc");
+    line.moveCursor(3, false);
+    line.insert("d", true);
+    line.insert("e", true);
+    line.moveCursor(0, false);
+    line.insert("X", true);
+    ASSERT_EQ(line.text(), "Xabcde");
+
+    line.undo();
+    EXPECT_EQ(line.text(), "abcde");
+    line.undo();
+    EXPECT_EQ(line.text(), "abc");
+    EXPECT_EQ(line.cursor(), 3);
+    EXPECT_FALSE(line.canUndo());
+    line.redo();
+    EXPECT_EQ(line.text(), "abcde");
+
+    line.insert("!");  // an edit after an undo drops what could be redone
+    EXPECT_FALSE(line.canRedo());
+    line.setText("new");
+    EXPECT_FALSE(line.canUndo());
+}
+
+TEST(LineText, DeletionsJoinAndUndoBringsTheSelectionBack)
+{
+    LineText line;
+    line.setText("hello");
+    line.moveCursor(5, false);
+    line.removeTo(line.previousCharacter(5), true);
+    line.removeTo(line.previousCharacter(4), true);
+    line.moveCursor(0, false);
+    line.removeTo(1, true);
+    line.removeTo(1, true);
+    ASSERT_EQ(line.text(), "l");
+    line.undo();
+    EXPECT_EQ(line.text(), "hel");
+    line.undo();
+    EXPECT_EQ(line.text(), "hello");
+    EXPECT_EQ(line.cursor(), 5);
+
+    line.setSelection(1, 4);
+    line.insert("a", true);
+    ASSERT_EQ(line.text(), "hao");
+    line.undo();
+    EXPECT_EQ(line.text(), "hello");
+    EXPECT_EQ(line.selectedText(), "ell");
+}
+
+TEST(LineText, CaretStopsAtWordsAndWholeCharacters)
+{
+    LineText line;
+    line.setText(QString::fromUtf8("uno, dos  tres \U0001F600"));
+    struct Stop {
+        int from, next, previous;
+    };
+    const Stop stops[] = {
+        {0, 3, 0},
+        {3, 5, 0},
+        {5, 10, 3},
+        {8, 10, 5},
+        {12, 15, 10},
+        {17, 17, 15},
+    };
+    for (const Stop& stop : stops) {
+        EXPECT_EQ(line.nextWord(stop.from), stop.next) << stop.from;
+        EXPECT_EQ(line.previousWord(stop.from), stop.previous) << stop.from;
+    }
+    EXPECT_EQ(line.wordAt(6), std::make_pair(5, 8));
+    EXPECT_EQ(line.wordAt(9), std::make_pair(8, 10));
+    EXPECT_EQ(line.nextCharacter(15), 17);  // the pair is one character
+    EXPECT_EQ(line.previousCharacter(17), 15);
+}

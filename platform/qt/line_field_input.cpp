@@ -228,7 +228,7 @@ void LineField::mouseMoveEvent(QMouseEvent* event)
     if (at.x() < lineRect().left())
         position = text_.previousCharacter(viewStart_);
     else if (at.x() > lineRect().right())
-        position = text_.nextCharacter(position);
+        position = text_.nextCharacter(positionAt({lineRect().right(), at.y()}));
     text_.moveCursor(position, true);
     moved();
 }

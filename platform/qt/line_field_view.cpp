@@ -53,10 +53,14 @@ void LineField::layOut(QTextLayout& layout, int start, int length, bool withPree
         ++length;
     QString shown = text_.text().mid(start, length);
     // Controls would show as boxes; QLineEdit shows them as blanks.
+    // A soft hyphen at the end of a piece would show as "-": it shows as
+    // nothing, wherever it stands.
     for (QChar& c : shown)
         if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
             c == QChar::ObjectReplacementCharacter)
             c = u' ';
+        else if (c == QChar::SoftHyphen)
+            c = QChar(0x2060);  // word joiner: no width, no glyph
     layout.clearLayout();
     layout.setText(shown);
     layout.setFont(font());

@@ -95,6 +95,51 @@ TEST_F(Field, MousePlacesTheCaretDragsAndSelectsWords)
     EXPECT_EQ(field.selectedText(), "tres");
 }
 
+// Whether the whole character stands inside the field.
+bool Shown(const LineField& field, int position)
+{
+    const QRect character = field.characterRect(position);
+    return !character.isNull() && character.left() >= 0 && character.right() < field.width();
+}
+
+TEST_F(Field, DraggingPastEitherEdgeMovesOneCharacterBeyondWhatIsShown)
+{
+    QString words;
+    for (int i = 0; i < 40; ++i)
+        words += QString("p%1 ").arg(i, 2, 10, QChar(u'0'));
+    field.setText(words);
+    int lastShown = 0;
+    while (Shown(field, lastShown + 1))
+        ++lastShown;
+    const QPoint beyondRight(field.width() + 200, At(0).y());
+    QTest::mousePress(&field, Qt::LeftButton, {}, At(0));
+    QTest::mouseMove(&field, beyondRight);
+    QTest::mouseRelease(&field, Qt::LeftButton, {}, beyondRight);
+    EXPECT_GE(field.cursorPosition(), lastShown);
+    EXPECT_LE(field.cursorPosition(), lastShown + 2);
+
+    QTest::keyClick(&field, Qt::Key_End);
+    int firstShown = words.size() - 1;
+    while (Shown(field, firstShown - 1))
+        --firstShown;
+    const QPoint beyondLeft(-200, At(0).y());
+    QTest::mousePress(&field, Qt::LeftButton, {}, At(words.size() - 1));
+    QTest::mouseMove(&field, beyondLeft);
+    QTest::mouseRelease(&field, Qt::LeftButton, {}, beyondLeft);
+    EXPECT_LE(field.cursorPosition(), firstShown);
+    EXPECT_GE(field.cursorPosition(), firstShown - 2);
+}
+
+TEST_F(Field, SoftHyphensShowAsNothingHoweverMany)
+{
+    // More of them than one piece of the view holds: the last one of the
+    // piece must not be drawn as a hyphen.
+    field.clearFocus();
+    const QImage empty = field.grab().toImage();
+    field.setText(QString(5000, QChar::SoftHyphen));
+    EXPECT_EQ(field.grab().toImage(), empty);
+}
+
 TEST_F(Field, HugeTextKeepsTheCaretInView)
 {
     QString text(1 << 20, u'a');

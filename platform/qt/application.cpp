@@ -127,17 +127,10 @@ void QuitLoop() { QCoreApplication::quit(); }
 
 void ShowErrorBox(const std::string& caption, const std::string& text)
 {
-    // A pasted count text can be megabytes long; laying that out would
-    // freeze the program for seconds. The box shows both ends of it.
-    constexpr qsizetype kShown = 1024;
-    QString shown = qt::ToQString(text);
-    if (shown.size() > kShown)
-        shown = shown.left(kShown / 2) + QChar(0x2026) + shown.right(kShown / 2 - 1);
-
     const QPointer<QWidget> active = QApplication::activeWindow();
     const QPointer<QWidget> focus = QApplication::focusWidget();
     {
-        QMessageBox box(QMessageBox::Critical, qt::ToQString(caption), shown, QMessageBox::Ok, active);
+        QMessageBox box(QMessageBox::Critical, qt::ToQString(caption), qt::ToQString(text), QMessageBox::Ok, active);
         box.setTextFormat(Qt::PlainText);  // a count text is shown as typed, never as markup
         box.exec();
     }

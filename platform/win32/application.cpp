@@ -21,12 +21,6 @@ constexpr UINT kActivateMainForm = WM_APP + 1;
 
 HWND applicationWindow = nullptr;
 
-bool TaskbarShown()
-{
-    HWND tray = ::FindWindowA("Shell_TrayWnd", nullptr);
-    return tray && ::IsWindowVisible(tray);
-}
-
 // Activating the application window (its taskbar button, Alt+Tab) hands the
 // activation on to the main form, or to the box it has open.
 void ActivateMainForm()
@@ -69,14 +63,20 @@ LRESULT CALLBACK ApplicationProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 
 HWND ApplicationWindow() { return applicationWindow; }
 
+bool TaskbarShown()
+{
+    HWND tray = ::FindWindowA("Shell_TrayWnd", nullptr);
+    return tray && ::IsWindowVisible(tray);
+}
+
 // Minimising the main form minimises the application window in its place,
 // so that its taskbar button, the one carrying the title, stays the only one.
-// Without a taskbar to restore it from (Wine on X, where the window manager
-// iconifies), the form minimises itself.
+// A form the application window does not own (no taskbar: Wine on X, where
+// the window manager iconifies) minimises itself.
 bool MinimizeApplication(HWND form)
 {
     backend::Handle* main = MainForm();
-    if (!main || main->hwnd != form || !TaskbarShown())
+    if (!main || main->hwnd != form || ::GetWindow(form, GW_OWNER) != applicationWindow)
         return false;
     ::ShowWindow(form, SW_HIDE);
     ::ShowWindow(applicationWindow, SW_MINIMIZE);

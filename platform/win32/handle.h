@@ -36,6 +36,8 @@ HFONT FontOf(const TFont& font);
 // The hidden window that carries the application's title on the taskbar and
 // owns the forms.
 HWND ApplicationWindow();
+// Whether a taskbar shows the programs' buttons (not under Wine on X).
+bool TaskbarShown();
 // The first form still alive: the one the application window stands for.
 backend::Handle* MainForm();
 // Translates and dispatches one message as the loop does: the form's keys

@@ -163,8 +163,13 @@ Handle* CreateForm(TForm* form)
 {
     win32::RegisterFormClass();
     auto* handle = new Handle {.form = form};
+    // Owned by the application window, a form has no taskbar button of its
+    // own. Without a taskbar (Wine on X) an owned window would be transient
+    // for a window never mapped, and the window manager would not give it the
+    // focus back after a box closes.
+    HWND owner = win32::TaskbarShown() ? win32::ApplicationWindow() : nullptr;
     handle->hwnd = ::CreateWindowExA(WS_EX_CONTROLPARENT, win32::kFormClass, "", win32::FrameStyleBits({}),
-        CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, win32::ApplicationWindow(), nullptr, ::GetModuleHandleA(nullptr), nullptr);
+        CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, owner, nullptr, ::GetModuleHandleA(nullptr), nullptr);
     ::SetWindowLongPtrA(handle->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(handle));
     if (!win32::mainForm)
         win32::mainForm = handle;

@@ -19,12 +19,13 @@ kernel_runs_32bit() {
 # is 1252; Wine's own messages off; no Mono or Gecko prompts.
 start_wine_session() {
   wine_session_dir=$(mktemp -d)
-  export WINEPREFIX=$wine_session_dir/prefix WINEDEBUG=-all LANG=es_ES.UTF-8 LC_ALL=
+  export WINEPREFIX=$wine_session_dir/prefix WINEDEBUG=-all LANG=es_ES.UTF-8
   export WINEDLLOVERRIDES="mscoree,mshtml="
   # A server started on another display would keep our windows there.
   /usr/lib/wine/wineserver -k 2>/dev/null
   /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
-  /usr/lib/wine/wineserver -w
+  # Kept running, so that each test program does not start Wine afresh.
+  /usr/lib/wine/wineserver -p >/dev/null 2>&1 </dev/null
 }
 
 stop_wine_session() {

@@ -22,15 +22,17 @@ start_wine_session() {
   export WINEPREFIX=$wine_session_dir/prefix WINEDEBUG=-all LANG=es_ES.UTF-8
   export WINEDLLOVERRIDES="mscoree,mshtml="
   # A server started on another display would keep our windows there.
-  /usr/lib/wine/wineserver -k 2>/dev/null
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
   /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
-  # Kept running, so that each test program does not start Wine afresh.
+  # A server of its own, kept running, so that each test program does not
+  # start Wine afresh.
+  /usr/lib/wine/wineserver -w
   /usr/lib/wine/wineserver -p >/dev/null 2>&1 </dev/null
 }
 
 stop_wine_session() {
   [ -n "${wine_session_dir:-}" ] || return 0
-  /usr/lib/wine/wineserver -k 2>/dev/null
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
   rm -rf "$wine_session_dir"
   wine_session_dir=""
 }

@@ -28,6 +28,9 @@ start_wine_session() {
   # start Wine afresh.
   /usr/lib/wine/wineserver -w
   /usr/lib/wine/wineserver -p >/dev/null 2>&1 </dev/null
+  # The first program that uses user32 starts Wine's desktop process, which
+  # would keep that program's output open: start it here, detached.
+  /usr/lib/wine/wine64 cmd /c exit >/dev/null 2>&1 </dev/null
 }
 
 stop_wine_session() {

@@ -241,11 +241,8 @@ void SetFont(Handle* handle, const TFont& font)
 
 void SetText(Handle* handle, const std::string& text)
 {
+    // An edit control shows a new text from its start by itself.
     ::SetWindowTextA(handle->hwnd, text.c_str());
-    if (handle->kind == Kind::Edit && !handle->form) {
-        ::SendMessageA(handle->hwnd, EM_SETSEL, 0, 0);  // shown from its start
-        ::SendMessageA(handle->hwnd, EM_SCROLLCARET, 0, 0);
-    }
 }
 
 std::string Text(Handle* handle)

@@ -47,7 +47,21 @@ void TApplication::HandleException(std::exception_ptr error)
     ShowException(message);
 }
 
+namespace {
+
+// A pasted count text can be megabytes long; laying that out would freeze
+// the program for seconds. The box shows both ends of it, around an ellipsis.
+std::string Abbreviated(std::string text)
+{
+    constexpr std::size_t kShown = 1024;
+    if (text.size() > kShown)
+        text = text.substr(0, kShown / 2) + '\x85' + text.substr(text.size() - (kShown / 2 - 1));
+    return text;
+}
+
+}  // namespace
+
 void TApplication::ShowException(const std::string& message)
 {
-    platform::backend::ShowErrorBox(Title, WithFullStop(message));
+    platform::backend::ShowErrorBox(Title, Abbreviated(WithFullStop(message)));
 }

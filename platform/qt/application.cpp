@@ -154,14 +154,7 @@ void QuitLoop() { QCoreApplication::quit(); }
 
 void ShowErrorBox(const std::string& caption, const std::string& text)
 {
-    // A pasted count text can be megabytes long; laying that out would
-    // freeze the program for seconds. The box shows both ends of it.
-    constexpr qsizetype kShown = 1024;
-    QString shown = qt::ToQString(text);
-    if (shown.size() > kShown)
-        shown = shown.left(kShown / 2) + QChar(0x2026) + shown.right(kShown / 2 - 1);
-    shown = qt::Breakable(shown);
-
+    const QString shown = qt::Breakable(qt::ToQString(text));
     const QPointer<QWidget> active = QApplication::activeWindow();
     const QPointer<QWidget> focus = QApplication::focusWidget();
     {

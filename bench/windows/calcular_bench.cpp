@@ -1,0 +1,78 @@
+// A press of "Calcular" with a 1 MiB source, until the result field holds the
+// result and has painted, against a bare SetWindowTextA of a 1 MiB text into
+// an edit control plus its paint, in a window of the same size. Prints
+// medians and their ratio.
+#include "UnidadMenuPrincipal.h"
+#include "handle.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+double MedianMilliseconds(int runs, const std::function<void(int)>& action)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        action(i);
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void Paint(HWND hwnd) { RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
+
+void ProcessEvents()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int runs = argc > 1 ? std::stoi(argv[1]) : 21;
+    Application->Initialize();
+    std::string source(1 << 20, 'a');
+    for (std::size_t i = 0; i < source.size(); ++i)
+        source[i] = static_cast<char>('a' + i % 26);
+
+    TformMenuPrincipal form(Application);
+    form.Show();
+    form.txtTextoIntroducido->SetText(source);
+    HWND result = form.txtTextoResultado->Handle()->hwnd;
+    ProcessEvents();
+
+    // Both sides alternate between two different texts so that no set is a no-op.
+    const double calcular = MedianMilliseconds(runs, [&](int i) {
+        form.opSumar->SetChecked(i % 2 == 0);
+        form.opRestar->SetChecked(i % 2 != 0);
+        form.bCalcular->Click();
+        Paint(result);
+    });
+
+    HWND window = CreateWindowExA(
+        0, "STATIC", "", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, 0, 402, 142, nullptr, nullptr, nullptr, nullptr);
+    HWND edit = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 138, 64, 239, 21,
+        window, nullptr, nullptr, nullptr);
+    SendMessageA(edit, EM_SETLIMITTEXT, 0, 0);
+    ProcessEvents();
+    const std::string texts[] = {std::string(1 << 20, 'd'), std::string(1 << 20, 'x')};
+    const double setText = MedianMilliseconds(runs, [&](int i) {
+        SetWindowTextA(edit, texts[i % 2].c_str());
+        Paint(edit);
+    });
+
+    std::printf(
+        "Calcular, 1 MiB source, until painted (ms)\t%.2f\t%.2f\t%.2f\n", calcular, setText, calcular / setText);
+}

@@ -1,0 +1,14 @@
+# The Windows program: a GUI program (no console window), self-contained and
+# stripped, with its sections trimmed to what it uses.
+enable_language(RC)
+add_compile_options(-ffunction-sections -fdata-sections)
+# The C runtime's own printf: MinGW's replacement and its float formatting
+# would add some 40 KiB for nothing the program prints.
+add_compile_definitions(__USE_MINGW_ANSI_STDIO=0)
+add_link_options(-Wl,--gc-sections)
+
+function(bq_windows_program target)
+  # build/win32/brenvik-quilmera.exe, at the top of its build tree.
+  set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  target_link_options(${target} PRIVATE -s)
+endfunction()

@@ -1,0 +1,206 @@
+// The Win32 application behind TApplication: start-up, the hidden window that
+// stands for the program on the taskbar, screen, fonts, the loop and the
+// error box.
+#include "backend.h"
+#include "events.h"
+#include "forms.h"
+#include "handle.h"
+
+#include <commctrl.h>
+
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+namespace platform::win32 {
+
+namespace {
+
+constexpr char kApplicationClass[] = "BrenvikQuilmeraApplication";
+constexpr UINT kActivateMainForm = WM_APP + 1;
+
+HWND applicationWindow = nullptr;
+
+// Activating the application window (its taskbar button, Alt+Tab) hands the
+// activation on to the main form, or to the box it has open.
+void ActivateMainForm()
+{
+    backend::Handle* main = MainForm();
+    if (!main || !::IsWindowVisible(main->hwnd))
+        return;
+    HWND target = ::GetLastActivePopup(main->hwnd);
+    ::SetActiveWindow(target && ::IsWindowEnabled(target) ? target : main->hwnd);
+}
+
+LRESULT CALLBACK ApplicationProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam))
+            ::PostMessageA(hwnd, kActivateMainForm, 0, 0);
+        return 0;
+    case kActivateMainForm:
+        ActivateMainForm();
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_RESTORE) {
+            ::DefWindowProcA(hwnd, message, wParam, lParam);
+            if (backend::Handle* main = MainForm())
+                ::ShowWindow(main->hwnd, SW_SHOW);
+            ActivateMainForm();
+            return 0;
+        }
+        break;
+    case WM_CLOSE:  // the taskbar button's Close
+        if (backend::Handle* main = MainForm())
+            ::PostMessageA(main->hwnd, WM_CLOSE, 0, 0);
+        return 0;
+    }
+    return ::DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+HWND ApplicationWindow() { return applicationWindow; }
+
+bool TaskbarShown()
+{
+    HWND tray = ::FindWindowA("Shell_TrayWnd", nullptr);
+    return tray && ::IsWindowVisible(tray);
+}
+
+// Minimising the main form minimises the application window in its place,
+// so that its taskbar button, the one carrying the title, stays the only one.
+// A form the application window does not own (no taskbar: Wine on X, where
+// the window manager iconifies) minimises itself.
+bool MinimizeApplication(HWND form)
+{
+    backend::Handle* main = MainForm();
+    if (!main || main->hwnd != form || ::GetWindow(form, GW_OWNER) != applicationWindow)
+        return false;
+    ::ShowWindow(form, SW_HIDE);
+    ::ShowWindow(applicationWindow, SW_MINIMIZE);
+    return true;
+}
+
+HFONT FontOf(const TFont& font)
+{
+    // A few fonts for the life of the program; controls share them.
+    static std::map<std::pair<std::string, int>, HFONT> fonts;
+    auto [entry, added] = fonts.try_emplace({font.Name, font.Height}, nullptr);
+    if (added)
+        entry->second = ::CreateFontA(-font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.Name.c_str());
+    return entry->second;
+}
+
+void Dispatch(MSG& message)
+{
+    // Esc and Enter go to the layer first: the cancel button, a focused
+    // button. Then the dialog keys; since no control has the id of IDOK or
+    // IDCANCEL, Enter in a field and Esc with a modifier press nothing.
+    HWND window = message.hwnd ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    backend::Handle* form = HandleOf(window);
+    if (form && !form->form)
+        form = nullptr;
+    if (form && (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)) {
+        const TKey key = message.wParam == VK_ESCAPE ? TKey::Escape
+            : message.wParam == VK_RETURN            ? TKey::Enter
+                                                     : TKey::Other;
+        const TShiftState shift {(::GetKeyState(VK_SHIFT) & 0x8000) != 0, (::GetKeyState(VK_CONTROL) & 0x8000) != 0,
+            (::GetKeyState(VK_MENU) & 0x8000) != 0 || message.message == WM_SYSKEYDOWN};
+        if (key != TKey::Other && events::KeyDown(form->form, key, shift))
+            return;
+    }
+    if (form && ::IsDialogMessageA(window, &message))
+        return;
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
+}
+
+}  // namespace platform::win32
+
+namespace platform::backend {
+
+void Initialize()
+{
+    if (win32::applicationWindow)
+        return;
+    INITCOMMONCONTROLSEX controls {sizeof(controls), ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&controls);
+
+    WNDCLASSA windowClass {};
+    windowClass.lpfnWndProc = win32::ApplicationProc;
+    windowClass.hInstance = ::GetModuleHandleA(nullptr);
+    windowClass.hIcon = ::LoadIconA(windowClass.hInstance, "MAINICON");
+    windowClass.lpszClassName = win32::kApplicationClass;
+    if (!::RegisterClassA(&windowClass))
+        throw std::runtime_error("brenvik-quilmera: cannot register its window class");
+    // Zero-sized, off every screen and never activated for itself: it is
+    // there for its taskbar button, its Alt+Tab entry and to own the forms.
+    win32::applicationWindow = ::CreateWindowExA(0, win32::kApplicationClass, "",
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS,
+        ::GetSystemMetrics(SM_XVIRTUALSCREEN) - 100, ::GetSystemMetrics(SM_YVIRTUALSCREEN) - 100, 0, 0, nullptr,
+        nullptr, windowClass.hInstance, nullptr);
+    if (!win32::applicationWindow)
+        throw std::runtime_error("brenvik-quilmera: cannot create its application window");
+}
+
+int ScreenDpi()
+{
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+TRect PrimaryScreen() { return {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
+
+namespace {
+
+SIZE TextExtent(const TFont& font, const std::string& text)
+{
+    HDC screen = ::GetDC(nullptr);
+    HGDIOBJ old = ::SelectObject(screen, win32::FontOf(font));
+    SIZE size {};
+    ::GetTextExtentPoint32A(screen, text.data(), static_cast<int>(text.size()), &size);
+    ::SelectObject(screen, old);
+    ::ReleaseDC(nullptr, screen);
+    return size;
+}
+
+}  // namespace
+
+int TextHeight(const TFont& font) { return TextExtent(font, "0").cy; }
+
+int TextWidth(const TFont& font, const std::string& text) { return TextExtent(font, text).cx; }
+
+void RunLoop()
+{
+    MSG message;
+    while (::GetMessageA(&message, nullptr, 0, 0) > 0)
+        win32::Dispatch(message);
+}
+
+void QuitLoop() { ::PostQuitMessage(0); }
+
+void ShowErrorBox(const std::string& caption, const std::string& text)
+{
+    // The box disables its owner while it is open. Windows gives neither the
+    // activation nor the focus back by itself afterwards.
+    HWND active = ::GetActiveWindow();
+    HWND focus = ::GetFocus();
+    ::MessageBoxA(active, text.c_str(), caption.c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+    if (active && ::IsWindow(active))
+        ::SetActiveWindow(active);
+    if (focus && ::IsWindow(focus)) {
+        Handle* handle = win32::HandleOf(focus);
+        if (handle)
+            handle->restoring = true;
+        ::SetFocus(focus);
+        if (handle)
+            handle->restoring = false;
+    }
+}
+
+}  // namespace platform::backend

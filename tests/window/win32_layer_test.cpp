@@ -1,0 +1,41 @@
+// The Win32 backend's pieces that need no window: the code page the "A"
+// functions map with, and the icon in the resource section.
+#include "resources.h"
+
+#include <windows.h>
+// The layer's function, not the API's macro of that name.
+#undef FindResource
+
+#include <gtest/gtest.h>
+
+TEST(CodePage1252, TheAnsiFunctionsUseIt)
+{
+    // Every text of the program is code page 1252 bytes, handed over as is.
+    EXPECT_EQ(GetACP(), 1252u);
+}
+
+TEST(Icon, MainIconGroupHoldsOneImageOf32PixelsIn16Colours)
+{
+    const auto group = platform::FindResource("MAINICON");
+    ASSERT_GE(group.size(), 6u + 14u);
+    EXPECT_EQ(group[4] | group[5] << 8, 1);  // images in the group
+    EXPECT_EQ(group[6], 32);  // width
+    EXPECT_EQ(group[7], 32);  // height
+    EXPECT_EQ(group[8], 16);  // colours
+
+    const int id = LookupIconIdFromDirectoryEx(const_cast<unsigned char*>(group.data()), TRUE, 32, 32, LR_DEFAULTCOLOR);
+    HRSRC image = FindResourceA(nullptr, MAKEINTRESOURCEA(id), RT_ICON);
+    ASSERT_NE(image, nullptr);
+    HICON icon = CreateIconFromResourceEx(static_cast<BYTE*>(LockResource(LoadResource(nullptr, image))),
+        SizeofResource(nullptr, image), TRUE, 0x00030000, 32, 32, 0);
+    ASSERT_NE(icon, nullptr);
+    DestroyIcon(icon);
+}
+
+TEST(Resources, TheFormDescriptionIsFoundByClassName)
+{
+    const auto data = platform::FindResource("TformMenuPrincipal");
+    const std::string text(reinterpret_cast<const char*>(data.data()), data.size());
+    EXPECT_TRUE(text.find("form formMenuPrincipal TformMenuPrincipal") != std::string::npos);
+    EXPECT_TRUE(platform::FindResource("TNoSuchForm").empty());
+}

@@ -131,6 +131,13 @@ start_x_session 1024x768 none || { echo "FAIL: no X server"; exit 1; }
 app=$!
 window=$(wait_for_window "^$caption\$")
 [ -n "$window" ] || cat "$x_session_dir/stderr"
-check "centred without a window manager" "$(((1024 - 402) / 2)) $(((768 - 142) / 2))" "$(client X) $(client Y)"
+if [ -z "${BQ_WINE_LOADER:-}" ]; then
+  check "centred without a window manager" "$(((1024 - 402) / 2)) $(((768 - 142) / 2))" "$(client X) $(client Y)"
+else
+  # Windows centres by its own frame, which Wine does not draw without a
+  # window manager: the client stands lower by the caption's height, and only
+  # the horizontal centre (equal borders left and right) can be seen.
+  check "centred horizontally without a window manager" "$(((1024 - 402) / 2))" "$(client X)"
+fi
 
 finish_checks

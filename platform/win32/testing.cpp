@@ -250,7 +250,10 @@ void CALLBACK WatchForBox(HWND, UINT, UINT_PTR, DWORD)
         return;
     MessageBoxSeen entry;
     entry.caption = WindowText(box);
-    entry.text = WindowText(::GetDlgItem(box, 0xFFFF));  // the message's static control
+    // The message's static control, without the line breaks the box adds.
+    entry.text = WindowText(::GetDlgItem(box, 0xFFFF));
+    for (std::size_t at = entry.text.find("\r\n"); at != std::string::npos; at = entry.text.find("\r\n", at))
+        entry.text.erase(at, 2);
     BoxParts parts;
     ::EnumChildWindows(box, CollectPart, reinterpret_cast<LPARAM>(&parts));
     entry.stopIcon = SameIcon(parts.icon, ::LoadIconA(nullptr, IDI_HAND));

@@ -5,6 +5,7 @@
 //   calcular_bench [RUNS] [MIB]
 #include "UnidadMenuPrincipal.h"
 #include "handle.h"
+#include "median.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -17,18 +18,6 @@
 #include <vector>
 
 namespace {
-
-double MedianMilliseconds(int runs, const std::function<void(int)>& action)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        action(i);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // result and has painted, against a bare SetWindowTextA of a 1 MiB text into
 // an edit control plus its paint, in a window of the same size. Prints
 // medians and their ratio.
+#include "../median.h"
 #include "UnidadMenuPrincipal.h"
 #include "handle.h"
 
@@ -13,18 +14,6 @@
 #include <vector>
 
 namespace {
-
-double MedianMilliseconds(int runs, const std::function<void(int)>& action)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        action(i);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 void Paint(HWND hwnd) { RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
 

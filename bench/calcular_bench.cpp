@@ -10,12 +10,8 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace {
 

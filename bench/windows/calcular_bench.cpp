@@ -6,12 +6,8 @@
 #include "UnidadMenuPrincipal.h"
 #include "handle.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace {
 

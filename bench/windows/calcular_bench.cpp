@@ -5,6 +5,7 @@
 #include "../median.h"
 #include "UnidadMenuPrincipal.h"
 #include "handle.h"
+#include "text_shift.h"
 
 #include <cstdio>
 #include <string>
@@ -52,7 +53,8 @@ int main(int argc, char** argv)
         window, nullptr, nullptr, nullptr);
     SendMessageA(edit, EM_SETLIMITTEXT, 0, 0);
     ProcessEvents();
-    const std::string texts[] = {std::string(1 << 20, 'd'), std::string(1 << 20, 'x')};
+    // The same texts the presses above put there.
+    const std::string texts[] = {CalcularResultado(source, "3", true), CalcularResultado(source, "3", false)};
     const double setText = MedianMilliseconds(runs, [&](int i) {
         SetWindowTextA(edit, texts[i % 2].c_str());
         Paint(edit);

@@ -53,31 +53,45 @@ LRESULT CALLBACK ApplicationProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         }
         break;
     case WM_CLOSE:  // the taskbar button's Close
-        if (backend::Handle* main = MainForm())
+        if (backend::Handle* main = MainForm(); main && main->hwnd)
             ::PostMessageA(main->hwnd, WM_CLOSE, 0, 0);
         return 0;
     }
     return ::DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-}  // namespace
-
-HWND ApplicationWindow() { return applicationWindow; }
-
+// Whether a taskbar shows the programs' buttons (not under Wine on X).
 bool TaskbarShown()
 {
     HWND tray = ::FindWindowA("Shell_TrayWnd", nullptr);
     return tray && ::IsWindowVisible(tray);
 }
 
+}  // namespace
+
+HWND ApplicationWindow()
+{
+    // Made on first use, and only where a taskbar shows: without one (Wine
+    // on X) the window would stand for nothing, and making a window there is
+    // a round to the X server.
+    if (!applicationWindow && TaskbarShown())
+        // Zero-sized, off every screen and never activated for itself: it is
+        // there for its taskbar button, its Alt+Tab entry and to own the forms.
+        applicationWindow = ::CreateWindowExA(0, kApplicationClass, "",
+            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS,
+            ::GetSystemMetrics(SM_XVIRTUALSCREEN) - 100, ::GetSystemMetrics(SM_YVIRTUALSCREEN) - 100, 0, 0, nullptr,
+            nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    return applicationWindow;
+}
+
 // Minimising the main form minimises the application window in its place,
 // so that its taskbar button, the one carrying the title, stays the only one.
-// A form the application window does not own (no taskbar: Wine on X, where
-// the window manager iconifies) minimises itself.
+// Without a taskbar (Wine on X, where the window manager iconifies) there
+// is no application window, and a form minimises itself.
 bool MinimizeApplication(HWND form)
 {
     backend::Handle* main = MainForm();
-    if (!main || main->hwnd != form || ::GetWindow(form, GW_OWNER) != applicationWindow)
+    if (!applicationWindow || !main || main->hwnd != form || ::GetWindow(form, GW_OWNER) != applicationWindow)
         return false;
     ::ShowWindow(form, SW_HIDE);
     ::ShowWindow(applicationWindow, SW_MINIMIZE);
@@ -125,7 +139,8 @@ namespace platform::backend {
 
 void Initialize()
 {
-    if (win32::applicationWindow)
+    static bool initialized = false;
+    if (initialized)
         return;
     INITCOMMONCONTROLSEX controls {sizeof(controls), ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
@@ -137,14 +152,7 @@ void Initialize()
     windowClass.lpszClassName = win32::kApplicationClass;
     if (!::RegisterClassA(&windowClass))
         throw std::runtime_error("brenvik-quilmera: cannot register its window class");
-    // Zero-sized, off every screen and never activated for itself: it is
-    // there for its taskbar button, its Alt+Tab entry and to own the forms.
-    win32::applicationWindow = ::CreateWindowExA(0, win32::kApplicationClass, "",
-        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS,
-        ::GetSystemMetrics(SM_XVIRTUALSCREEN) - 100, ::GetSystemMetrics(SM_YVIRTUALSCREEN) - 100, 0, 0, nullptr,
-        nullptr, windowClass.hInstance, nullptr);
-    if (!win32::applicationWindow)
-        throw std::runtime_error("brenvik-quilmera: cannot create its application window");
+    initialized = true;
 }
 
 int ScreenDpi()
@@ -161,12 +169,12 @@ namespace {
 
 SIZE TextExtent(const TFont& font, const std::string& text)
 {
-    HDC screen = ::GetDC(nullptr);
-    HGDIOBJ old = ::SelectObject(screen, win32::FontOf(font));
+    // A memory DC of the screen's kind measures as the screen does, without
+    // a round to the display for each label.
+    static HDC measuring = ::CreateCompatibleDC(nullptr);
+    ::SelectObject(measuring, win32::FontOf(font));
     SIZE size {};
-    ::GetTextExtentPoint32A(screen, text.data(), static_cast<int>(text.size()), &size);
-    ::SelectObject(screen, old);
-    ::ReleaseDC(nullptr, screen);
+    ::GetTextExtentPoint32A(measuring, text.data(), static_cast<int>(text.size()), &size);
     return size;
 }
 

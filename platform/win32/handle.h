@@ -4,15 +4,20 @@
 
 #include "windows_api.h"
 
+#include <string>
+#include <vector>
+
 class TControl;
 class TForm;
 
 namespace platform::backend {
 
-// What the layer holds for a form or control: its window, and what the
-// window procedures need to find the layer's object again.
+// What the layer holds for a form or control. A form's window and its
+// controls' windows are made together when the form is first shown, each
+// with its final bounds, font and text: under Wine every later change is a
+// round of window-position work. Until then the values wait here.
 struct Handle {
-    HWND hwnd = nullptr;
+    HWND hwnd = nullptr;  // null until its form is first shown
     TForm* form = nullptr;  // set for a form
     TControl* control = nullptr;  // set for a control
     Kind kind = Kind::Label;
@@ -22,6 +27,20 @@ struct Handle {
     bool clicking = false;  // a left button press is giving the focus
     bool restoring = false;  // the focus comes back to where it was
     bool placed = false;
+
+    // The window to be made.
+    const char* windowClass = nullptr;
+    DWORD style = 0;
+    DWORD extendedStyle = 0;
+    int id = 0;
+    TRect bounds {};  // of a form: its outer position and its client size
+    std::string text {};
+    HFONT font = nullptr;
+    bool checked = false;
+    HICON icons[2] = {};  // a form's big and small icon
+    Handle* parent = nullptr;  // a control's form
+    std::vector<Handle*> children {};  // a form's controls, in z-order
+    Handle* firstFocus = nullptr;  // a form's control to focus once shown
 };
 
 }  // namespace platform::backend
@@ -34,12 +53,17 @@ backend::Handle* HandleOf(HWND hwnd);
 backend::Handle* FormOf(HWND hwnd);
 HFONT FontOf(const TFont& font);
 // The hidden window that carries the application's title on the taskbar and
-// owns the forms.
+// owns the forms; null where no taskbar shows (Wine on X).
 HWND ApplicationWindow();
-// Whether a taskbar shows the programs' buttons (not under Wine on X).
-bool TaskbarShown();
 // The first form still alive: the one the application window stands for.
 backend::Handle* MainForm();
+void SetMainForm(backend::Handle* form);
+// Registers the form's window class once.
+void RegisterFormClass();
+// Makes a form's window and its controls' windows in one step.
+void MakeWindows(backend::Handle* form);
+// The outer size that gives a window of this style this client size.
+SIZE OuterSize(DWORD style, DWORD extendedStyle, int clientWidth, int clientHeight);
 // Translates and dispatches one message as the loop does: the form's keys
 // first, then dialog navigation.
 void Dispatch(MSG& message);

@@ -1,23 +1,21 @@
-// The Win32 windows behind the layer's forms and controls.
+// The layer's forms and controls on Win32. Until a form is first shown its
+// windows do not exist yet: what is set is kept in the handle, and the
+// windows are made from it in one step.
 #include "backend.h"
-#include "controls.h"
 #include "events.h"
 #include "forms.h"
 #include "handle.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::win32 {
 
-bool MinimizeApplication(HWND form);
-
 namespace {
 
-constexpr char kFormClass[] = "BrenvikQuilmeraForm";
 // Clear of IDOK (1) and IDCANCEL (2), which the dialog keys press by id.
 constexpr int kFirstControlId = 100;
 
-backend::Handle* mainForm = nullptr;
 int nextControlId = kFirstControlId;
 
 DWORD FrameStyleBits(const backend::FrameStyle& style)
@@ -34,219 +32,120 @@ DWORD FrameStyleBits(const backend::FrameStyle& style)
     return bits;
 }
 
-void RestoreFocus(backend::Handle* form)
+void SetStyle(backend::Handle* handle, DWORD style)
 {
-    HWND focus = form->focus;
-    if (!focus || !::IsWindow(focus) || !::IsWindowVisible(focus))
-        return;
-    backend::Handle* control = HandleOf(focus);
-    if (control)
-        control->restoring = true;
-    ::SetFocus(focus);
-    if (control)
-        control->restoring = false;
+    handle->style = style;
+    if (handle->hwnd)
+        ::SetWindowLongPtrA(handle->hwnd, GWL_STYLE, static_cast<LONG_PTR>(style));
 }
 
-LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+void ResizeForm(backend::Handle* form)
 {
-    backend::Handle* form = HandleOf(hwnd);
-    if (!form)
-        return ::DefWindowProcA(hwnd, message, wParam, lParam);
-    switch (message) {
-    case WM_COMMAND: {
-        // Ids 1 and 2 come from the dialog keys with no control behind them.
-        backend::Handle* control = HandleOf(reinterpret_cast<HWND>(lParam));
-        if (!control || !control->control || HIWORD(wParam) != BN_CLICKED)
-            return 0;
-        if (control->kind == backend::Kind::RadioButton)
-            events::Toggled(control->control);
-        events::Clicked(control->control);
-        return 0;
-    }
-    case WM_ACTIVATE:
-        // The focus comes back to the control that had it, as in a dialog.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focus = ::GetFocus();
-            if (focus && ::IsChild(hwnd, focus))
-                form->focus = focus;
-        } else if (!HIWORD(wParam)) {
-            RestoreFocus(form);
-        }
-        return 0;
-    case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_MINIMIZE && MinimizeApplication(hwnd))
-            return 0;
-        break;
-    case WM_CLOSE:
-        ::ShowWindow(hwnd, SW_HIDE);
-        events::Closed(form->form);
-        return 0;
-    }
-    return ::DefWindowProcA(hwnd, message, wParam, lParam);
-}
-
-// Wraps a control's own procedure to tell the layer how it got the focus.
-LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    backend::Handle* control = HandleOf(hwnd);
-    if (!control)
-        return ::DefWindowProcA(hwnd, message, wParam, lParam);
-    const WNDPROC original = control->original;
-    switch (message) {
-    case WM_LBUTTONDOWN: {
-        control->clicking = true;
-        const LRESULT result = ::CallWindowProcA(original, hwnd, message, wParam, lParam);
-        control->clicking = false;
-        return result;
-    }
-    case WM_SETFOCUS: {
-        const LRESULT result = ::CallWindowProcA(original, hwnd, message, wParam, lParam);
-        if (backend::Handle* form = FormOf(hwnd))
-            form->focus = hwnd;
-        if (auto* winControl = dynamic_cast<TWinControl*>(control->control))
-            events::FocusReceived(winControl,
-                control->clicking        ? TFocusCause::LeftClick
-                    : control->restoring ? TFocusCause::Activation
-                                         : TFocusCause::Other);
-        return result;
-    }
-    }
-    return ::CallWindowProcA(original, hwnd, message, wParam, lParam);
-}
-
-void RegisterFormClass()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    WNDCLASSA windowClass {};
-    windowClass.lpfnWndProc = FormProc;
-    windowClass.hInstance = ::GetModuleHandleA(nullptr);
-    windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kFormClass;
-    registered = ::RegisterClassA(&windowClass) != 0;
-}
-
-// The outer size that gives the window this client size.
-SIZE OuterSize(HWND hwnd, int clientWidth, int clientHeight)
-{
-    RECT rect {0, 0, clientWidth, clientHeight};
-    ::AdjustWindowRectEx(&rect, static_cast<DWORD>(::GetWindowLongPtrA(hwnd, GWL_STYLE)), FALSE,
-        static_cast<DWORD>(::GetWindowLongPtrA(hwnd, GWL_EXSTYLE)));
-    return {rect.right - rect.left, rect.bottom - rect.top};
+    const SIZE outer = OuterSize(form->style, form->extendedStyle, form->bounds.Width, form->bounds.Height);
+    ::SetWindowPos(
+        form->hwnd, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 }  // namespace
-
-backend::Handle* HandleOf(HWND hwnd)
-{
-    if (!hwnd)
-        return nullptr;
-    char name[64];
-    if (!::GetClassNameA(::GetAncestor(hwnd, GA_ROOT), name, sizeof(name)) || lstrcmpA(name, kFormClass) != 0)
-        return nullptr;
-    return reinterpret_cast<backend::Handle*>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-}
-
-backend::Handle* FormOf(HWND hwnd) { return hwnd ? HandleOf(::GetAncestor(hwnd, GA_ROOT)) : nullptr; }
-
-backend::Handle* MainForm() { return mainForm; }
 
 }  // namespace platform::win32
 
 namespace platform::backend {
 
-using win32::HandleOf;
-
 Handle* CreateForm(TForm* form)
 {
     win32::RegisterFormClass();
     auto* handle = new Handle {.form = form};
-    // Owned by the application window, a form has no taskbar button of its
-    // own. Without a taskbar (Wine on X) an owned window would be transient
-    // for a window never mapped, and the window manager would not give it the
-    // focus back after a box closes.
-    HWND owner = win32::TaskbarShown() ? win32::ApplicationWindow() : nullptr;
-    handle->hwnd = ::CreateWindowExA(WS_EX_CONTROLPARENT, win32::kFormClass, "", win32::FrameStyleBits({}),
-        CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, owner, nullptr, ::GetModuleHandleA(nullptr), nullptr);
-    ::SetWindowLongPtrA(handle->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(handle));
-    if (!win32::mainForm)
-        win32::mainForm = handle;
+    handle->style = win32::FrameStyleBits({});
+    handle->extendedStyle = WS_EX_CONTROLPARENT;
+    handle->bounds = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
+    if (!win32::MainForm())
+        win32::SetMainForm(handle);
     return handle;
 }
 
 Handle* CreateControl(Kind kind, TControl* control, Handle* form)
 {
-    const char* windowClass = "STATIC";
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_GROUP;
-    DWORD extended = 0;
+    auto* handle = new Handle {.control = control, .kind = kind};
+    handle->windowClass = "STATIC";
+    handle->style = WS_CHILD | WS_VISIBLE | WS_GROUP;
     switch (kind) {
     case Kind::Label:
         // Sized to its text by the layer; it must never wrap.
-        style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX;
+        handle->style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX;
         break;
     case Kind::Edit:
-        windowClass = "EDIT";
-        style |= WS_TABSTOP | ES_AUTOHSCROLL;
-        extended = WS_EX_CLIENTEDGE;
+        handle->windowClass = "EDIT";
+        handle->style |= WS_TABSTOP | ES_AUTOHSCROLL;
+        handle->extendedStyle = WS_EX_CLIENTEDGE;
         break;
     case Kind::Button:
-        windowClass = "BUTTON";
-        style |= WS_TABSTOP | BS_PUSHBUTTON;
+        handle->windowClass = "BUTTON";
+        handle->style |= WS_TABSTOP | BS_PUSHBUTTON;
         break;
     case Kind::RadioButton:
-        windowClass = "BUTTON";
-        style |= BS_AUTORADIOBUTTON;
+        handle->windowClass = "BUTTON";
+        handle->style |= BS_AUTORADIOBUTTON;
         break;
     }
-    auto* handle = new Handle {.control = control, .kind = kind};
-    handle->hwnd = ::CreateWindowExA(extended, windowClass, "", style, 0, 0, 0, 0, form->hwnd,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(win32::nextControlId++)), ::GetModuleHandleA(nullptr), nullptr);
-    ::SetWindowLongPtrA(handle->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(handle));
-    if (kind == Kind::Edit)
-        ::SendMessageA(handle->hwnd, EM_SETLIMITTEXT, 0, 0);  // 0: no limit beyond the system's own
-    if (kind != Kind::Label)
-        handle->original = reinterpret_cast<WNDPROC>(
-            ::SetWindowLongPtrA(handle->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(win32::ControlProc)));
+    handle->id = win32::nextControlId++;
+    handle->parent = form;
+    form->children.push_back(handle);
     return handle;
 }
 
 void Destroy(Handle* handle)
 {
-    if (win32::mainForm == handle)
-        win32::mainForm = nullptr;
-    if (handle->original)
-        ::SetWindowLongPtrA(handle->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(handle->original));
-    ::SetWindowLongPtrA(handle->hwnd, GWLP_USERDATA, 0);
-    ::DestroyWindow(handle->hwnd);
+    if (win32::MainForm() == handle)
+        win32::SetMainForm(nullptr);
+    if (Handle* form = handle->parent)
+        std::erase(form->children, handle);
+    for (Handle* child : handle->children)
+        child->parent = nullptr;
+    if (handle->hwnd) {
+        if (handle->original)
+            ::SetWindowLongPtrA(handle->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(handle->original));
+        ::SetWindowLongPtrA(handle->hwnd, GWLP_USERDATA, 0);
+        ::DestroyWindow(handle->hwnd);
+    }
     delete handle;
 }
 
 void SetBounds(Handle* handle, const TRect& bounds)
 {
     if (handle->form) {
-        const SIZE outer = win32::OuterSize(handle->hwnd, bounds.Width, bounds.Height);
-        ::SetWindowPos(handle->hwnd, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    } else {
+        handle->bounds.Width = bounds.Width;
+        handle->bounds.Height = bounds.Height;
+        if (handle->hwnd)
+            win32::ResizeForm(handle);
+        return;
+    }
+    handle->bounds = bounds;
+    if (handle->hwnd)
         ::SetWindowPos(
             handle->hwnd, nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
 }
 
 void SetFont(Handle* handle, const TFont& font)
 {
-    ::SendMessageA(handle->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontOf(font)), TRUE);
+    handle->font = win32::FontOf(font);
+    if (handle->hwnd)
+        ::SendMessageA(handle->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(handle->font), TRUE);
 }
 
 void SetText(Handle* handle, const std::string& text)
 {
     // An edit control shows a new text from its start by itself.
-    ::SetWindowTextA(handle->hwnd, text.c_str());
+    if (handle->hwnd)
+        ::SetWindowTextA(handle->hwnd, text.c_str());
+    else
+        handle->text = text;
 }
 
 std::string Text(Handle* handle)
 {
+    if (!handle->hwnd)
+        return handle->text;
     const int length = ::GetWindowTextLengthA(handle->hwnd);
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
     text.resize(static_cast<std::size_t>(::GetWindowTextA(handle->hwnd, text.data(), length + 1)));
@@ -255,16 +154,21 @@ std::string Text(Handle* handle)
 
 void SetChecked(Handle* handle, bool checked)
 {
-    ::SendMessageA(handle->hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (handle->hwnd)
+        ::SendMessageA(handle->hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    else
+        handle->checked = checked;
 }
 
-bool Checked(Handle* handle) { return ::SendMessageA(handle->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool Checked(Handle* handle)
+{
+    return handle->hwnd ? ::SendMessageA(handle->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED : handle->checked;
+}
 
 void SetTabStop(Handle* handle, bool tabStop)
 {
-    LONG_PTR style = ::GetWindowLongPtrA(handle->hwnd, GWL_STYLE);
-    style = tabStop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
-    ::SetWindowLongPtrA(handle->hwnd, GWL_STYLE, style);
+    const DWORD style = handle->hwnd ? static_cast<DWORD>(::GetWindowLongPtrA(handle->hwnd, GWL_STYLE)) : handle->style;
+    win32::SetStyle(handle, tabStop ? (style | WS_TABSTOP) : (style & ~static_cast<DWORD>(WS_TABSTOP)));
 }
 
 void SetTabOrder(const std::vector<Handle*>& chain)
@@ -272,34 +176,60 @@ void SetTabOrder(const std::vector<Handle*>& chain)
     // Dialog navigation follows z-order, and accessibility names a field
     // after the static control just before it: each control goes in tab
     // order, right after its label. A run of radio buttons is one group.
-    HWND previous = HWND_TOP;
-    bool previousRadio = false;
-    auto place = [&](Handle* handle) {
-        ::SetWindowPos(handle->hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = handle->hwnd;
-        const bool radio = handle->kind == Kind::RadioButton;
-        LONG_PTR style = ::GetWindowLongPtrA(handle->hwnd, GWL_STYLE);
-        style = radio && previousRadio ? (style & ~static_cast<LONG_PTR>(WS_GROUP)) : (style | WS_GROUP);
-        ::SetWindowLongPtrA(handle->hwnd, GWL_STYLE, style);
-        previousRadio = radio;
-    };
+    if (chain.empty())
+        return;
+    std::vector<Handle*> order;
     for (Handle* handle : chain) {
         if (handle->label)
-            place(handle->label);
-        place(handle);
+            order.push_back(handle->label);
+        order.push_back(handle);
+    }
+    bool previousRadio = false;
+    for (Handle* handle : order) {
+        const bool radio = handle->kind == Kind::RadioButton;
+        win32::SetStyle(handle,
+            radio && previousRadio ? (handle->style & ~static_cast<DWORD>(WS_GROUP)) : (handle->style | WS_GROUP));
+        previousRadio = radio;
+    }
+    Handle* form = chain.front()->parent;
+    if (form && !form->hwnd) {
+        // The rest keep their order, below the chain.
+        std::vector<Handle*> children = order;
+        for (Handle* child : form->children)
+            if (std::ranges::find(order, child) == order.end())
+                children.push_back(child);
+        form->children = std::move(children);
+        return;
+    }
+    HWND previous = HWND_TOP;
+    for (Handle* handle : order) {
+        ::SetWindowPos(handle->hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = handle->hwnd;
     }
 }
 
 void SetFocus(Handle* handle)
 {
-    if (Handle* form = win32::FormOf(handle->hwnd))
+    Handle* form = handle->parent;
+    if (!handle->hwnd || !form || !::IsWindowVisible(form->hwnd)) {
+        // Given once the form shows and is active.
+        if (form)
+            form->firstFocus = handle;
+        if (!handle->hwnd)
+            return;
+    }
+    if (form)
         form->focus = handle->hwnd;
     ::SetFocus(handle->hwnd);
 }
 
-bool HasFocus(Handle* handle) { return ::GetFocus() == handle->hwnd; }
+bool HasFocus(Handle* handle) { return handle->hwnd && ::GetFocus() == handle->hwnd; }
 
-void SelectAll(Handle* handle) { ::SendMessageA(handle->hwnd, EM_SETSEL, 0, -1); }
+void SelectAll(Handle* handle)
+{
+    if (handle->hwnd)
+        ::SendMessageA(handle->hwnd, EM_SETSEL, 0, -1);
+}
 
 namespace {
 
@@ -307,7 +237,8 @@ std::pair<DWORD, DWORD> Selection(Handle* handle)
 {
     DWORD start = 0;
     DWORD end = 0;
-    ::SendMessageA(handle->hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (handle->hwnd)
+        ::SendMessageA(handle->hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return {start, end};
 }
 
@@ -335,12 +266,9 @@ void SetLabelFor(Handle* label, Handle* control)
 
 void SetFrame(Handle* form, const FrameStyle& style)
 {
-    RECT client {};
-    ::GetClientRect(form->hwnd, &client);
-    ::SetWindowLongPtrA(form->hwnd, GWL_STYLE, win32::FrameStyleBits(style));
-    const SIZE outer = win32::OuterSize(form->hwnd, client.right, client.bottom);
-    ::SetWindowPos(
-        form->hwnd, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    win32::SetStyle(form, win32::FrameStyleBits(style));
+    if (form->hwnd)
+        win32::ResizeForm(form);
 }
 
 void SetIcon(Handle* form, std::span<const unsigned char> group)
@@ -350,7 +278,8 @@ void SetIcon(Handle* form, std::span<const unsigned char> group)
         return;
     auto* directory = const_cast<unsigned char*>(group.data());
     const std::pair<WPARAM, int> sizes[] = {{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}};
-    for (const auto& [which, metric] : sizes) {
+    for (int i = 0; i < 2; ++i) {
+        const auto [which, metric] = sizes[i];
         const int size = ::GetSystemMetrics(metric);
         const int id = ::LookupIconIdFromDirectoryEx(directory, TRUE, size, size, LR_DEFAULTCOLOR);
         HRSRC found = ::FindResourceA(nullptr, MAKEINTRESOURCEA(id), RT_ICON);
@@ -358,36 +287,52 @@ void SetIcon(Handle* form, std::span<const unsigned char> group)
         auto* bits = loaded ? static_cast<BYTE*>(::LockResource(loaded)) : nullptr;
         if (!bits)
             continue;
-        HICON icon =
+        form->icons[i] =
             ::CreateIconFromResourceEx(bits, ::SizeofResource(nullptr, found), TRUE, 0x00030000, size, size, 0);
-        if (icon)
-            ::SendMessageA(form->hwnd, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+        if (form->hwnd && form->icons[i])
+            ::SendMessageA(form->hwnd, WM_SETICON, which, reinterpret_cast<LPARAM>(form->icons[i]));
     }
 }
 
 void Show(Handle* form)
 {
-    if (form == win32::mainForm) {
+    if (HWND application = win32::ApplicationWindow(); application && form == win32::MainForm()) {
         // The application window carries the title on the taskbar.
-        ::SetWindowTextA(win32::ApplicationWindow(), Application->Title.c_str());
-        ::ShowWindow(win32::ApplicationWindow(), SW_SHOWNA);
+        ::SetWindowTextA(application, Application->Title.c_str());
+        ::ShowWindow(application, SW_SHOWNA);
     }
     if (!form->placed) {
-        // The outer size is known before the window shows: place it first.
+        // The outer size is known before the window shows: place it first,
+        // then make it where it stands.
         form->placed = true;
         events::Framed(form->form);
     }
+    if (!form->hwnd)
+        win32::MakeWindows(form);
     ::ShowWindow(form->hwnd, SW_SHOW);
     ::SetForegroundWindow(form->hwnd);
+    if (Handle* first = std::exchange(form->firstFocus, nullptr); first && first->hwnd)
+        SetFocus(first);
     ::UpdateWindow(form->hwnd);
 }
 
-void Close(Handle* form) { ::SendMessageA(form->hwnd, WM_CLOSE, 0, 0); }
+void Close(Handle* form)
+{
+    if (form->hwnd)
+        ::SendMessageA(form->hwnd, WM_CLOSE, 0, 0);
+    else
+        events::Closed(form->form);
+}
 
-bool Visible(Handle* form) { return ::IsWindowVisible(form->hwnd) != FALSE; }
+bool Visible(Handle* form) { return form->hwnd && ::IsWindowVisible(form->hwnd); }
 
 TRect OuterRect(Handle* form)
 {
+    if (!form->hwnd) {
+        const SIZE outer = win32::OuterSize(form->style, form->extendedStyle, form->bounds.Width, form->bounds.Height);
+        const auto known = [](int value) { return value == CW_USEDEFAULT ? 0 : value; };
+        return {known(form->bounds.Left), known(form->bounds.Top), outer.cx, outer.cy};
+    }
     RECT rect {};
     ::GetWindowRect(form->hwnd, &rect);
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
@@ -395,7 +340,10 @@ TRect OuterRect(Handle* form)
 
 void MoveOuter(Handle* form, int left, int top)
 {
-    ::SetWindowPos(form->hwnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    form->bounds.Left = left;
+    form->bounds.Top = top;
+    if (form->hwnd)
+        ::SetWindowPos(form->hwnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace platform::backend

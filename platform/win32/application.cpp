@@ -74,7 +74,8 @@ HWND ApplicationWindow()
     // Made on first use, and only where a taskbar shows: without one (Wine
     // on X) the window would stand for nothing, and making a window there is
     // a round to the X server.
-    if (!applicationWindow && TaskbarShown())
+    static const bool taskbar = TaskbarShown();  // decided once, as the forms' owner is
+    if (!applicationWindow && taskbar)
         // Zero-sized, off every screen and never activated for itself: it is
         // there for its taskbar button, its Alt+Tab entry and to own the forms.
         applicationWindow = ::CreateWindowExA(0, kApplicationClass, "",

@@ -95,6 +95,8 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     return ::CallWindowProcA(original, hwnd, message, wParam, lParam);
 }
 
+}  // namespace
+
 void MakeControl(backend::Handle* control, HWND form)
 {
     const TRect& bounds = control->bounds;
@@ -121,8 +123,6 @@ void MakeControl(backend::Handle* control, HWND form)
         ::SetWindowLongPtrA(control->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
 }
 
-}  // namespace
-
 void RegisterFormClass()
 {
     static bool registered = false;
@@ -137,9 +137,13 @@ void RegisterFormClass()
     registered = ::RegisterClassA(&windowClass) != 0;
 }
 
-SIZE OuterSize(DWORD style, DWORD extendedStyle, int clientWidth, int clientHeight)
+SIZE OuterSize(const backend::Handle* form)
 {
-    RECT rect {0, 0, clientWidth, clientHeight};
+    // Once made, the window's own styles: the system adds some of its own.
+    const DWORD style = form->hwnd ? static_cast<DWORD>(::GetWindowLongPtrA(form->hwnd, GWL_STYLE)) : form->style;
+    const DWORD extendedStyle =
+        form->hwnd ? static_cast<DWORD>(::GetWindowLongPtrA(form->hwnd, GWL_EXSTYLE)) : form->extendedStyle;
+    RECT rect {0, 0, form->bounds.Width, form->bounds.Height};
     ::AdjustWindowRectEx(&rect, style, FALSE, extendedStyle);
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
@@ -152,7 +156,7 @@ void MakeWindows(backend::Handle* form)
     // window manager would not give it the focus back after a box closes.
     HWND owner = ApplicationWindow();
     const TRect& bounds = form->bounds;
-    const SIZE outer = OuterSize(form->style, form->extendedStyle, bounds.Width, bounds.Height);
+    const SIZE outer = OuterSize(form);
     form->hwnd = ::CreateWindowExA(form->extendedStyle, kFormClass, form->text.c_str(), form->style, bounds.Left,
         bounds.Top, outer.cx, outer.cy, owner, nullptr, ::GetModuleHandleA(nullptr), nullptr);
     ::SetWindowLongPtrA(form->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));

@@ -62,8 +62,10 @@ void SetMainForm(backend::Handle* form);
 void RegisterFormClass();
 // Makes a form's window and its controls' windows in one step.
 void MakeWindows(backend::Handle* form);
-// The outer size that gives a window of this style this client size.
-SIZE OuterSize(DWORD style, DWORD extendedStyle, int clientWidth, int clientHeight);
+// Makes the window of a control added to a form already made.
+void MakeControl(backend::Handle* control, HWND form);
+// The outer size that gives a form its client size.
+SIZE OuterSize(const backend::Handle* form);
 // Translates and dispatches one message as the loop does: the form's keys
 // first, then dialog navigation.
 void Dispatch(MSG& message);

@@ -92,6 +92,8 @@ void Paste(const std::string& bytes)
 void Click(TControl* control, bool leftButton)
 {
     HWND hwnd = control->Handle()->hwnd;
+    if (!hwnd)
+        return;  // not shown yet: nothing to click
     RECT rect {};
     ::GetClientRect(hwnd, &rect);
     const LPARAM centre = MAKELPARAM(rect.right / 2, rect.bottom / 2);
@@ -108,6 +110,8 @@ void Click(TControl* control, bool leftButton)
 TWinControl* FocusedControl(TForm* form)
 {
     HWND focus = ::GetFocus();
+    if (!focus)
+        return nullptr;
     for (TComponent* component : form->Components())
         if (auto* control = dynamic_cast<TWinControl*>(component); control && control->Handle()->hwnd == focus)
             return control;
@@ -148,6 +152,8 @@ std::string AccessibleName(TControl* control)
     // Wine's oleacc gives no IAccessible for the standard controls; there the
     // rule it stands for is applied to the windows as they are.
     HWND hwnd = control->Handle()->hwnd;
+    if (!hwnd)
+        return {};
     IAccessible* accessible = nullptr;
     if (FAILED(
             ::AccessibleObjectFromWindow(hwnd, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&accessible))))

@@ -41,7 +41,7 @@ void SetStyle(backend::Handle* handle, DWORD style)
 
 void ResizeForm(backend::Handle* form)
 {
-    const SIZE outer = OuterSize(form->style, form->extendedStyle, form->bounds.Width, form->bounds.Height);
+    const SIZE outer = OuterSize(form);
     ::SetWindowPos(
         form->hwnd, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
@@ -91,6 +91,8 @@ Handle* CreateControl(Kind kind, TControl* control, Handle* form)
     handle->id = win32::nextControlId++;
     handle->parent = form;
     form->children.push_back(handle);
+    if (form->hwnd)
+        win32::MakeControl(handle, form->hwnd);
     return handle;
 }
 
@@ -98,8 +100,11 @@ void Destroy(Handle* handle)
 {
     if (win32::MainForm() == handle)
         win32::SetMainForm(nullptr);
-    if (Handle* form = handle->parent)
+    if (Handle* form = handle->parent) {
         std::erase(form->children, handle);
+        if (form->firstFocus == handle)
+            form->firstFocus = nullptr;
+    }
     for (Handle* child : handle->children)
         child->parent = nullptr;
     if (handle->hwnd) {
@@ -211,12 +216,11 @@ void SetTabOrder(const std::vector<Handle*>& chain)
 void SetFocus(Handle* handle)
 {
     Handle* form = handle->parent;
-    if (!handle->hwnd || !form || !::IsWindowVisible(form->hwnd)) {
-        // Given once the form shows and is active.
+    if (!handle->hwnd) {
+        // Given once the form shows.
         if (form)
             form->firstFocus = handle;
-        if (!handle->hwnd)
-            return;
+        return;
     }
     if (form)
         form->focus = handle->hwnd;
@@ -329,7 +333,7 @@ bool Visible(Handle* form) { return form->hwnd && ::IsWindowVisible(form->hwnd);
 TRect OuterRect(Handle* form)
 {
     if (!form->hwnd) {
-        const SIZE outer = win32::OuterSize(form->style, form->extendedStyle, form->bounds.Width, form->bounds.Height);
+        const SIZE outer = win32::OuterSize(form);
         const auto known = [](int value) { return value == CW_USEDEFAULT ? 0 : value; };
         return {known(form->bounds.Left), known(form->bounds.Top), outer.cx, outer.cy};
     }

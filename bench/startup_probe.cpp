@@ -101,15 +101,8 @@ int main(int argc, char** argv)
             time[index].push_back(sample.milliseconds);
             peak[index].push_back(static_cast<double>(sample.peakKiB));
         }
-    // The ratio is the median of each run's pair, taken back to back: a
-    // shared machine slows both sides of a pair alike.
-    const auto pairedRatio = [&](const std::vector<double>(&values)[2]) {
-        std::vector<double> ratios;
-        for (std::size_t i = 0; i < values[0].size(); ++i)
-            ratios.push_back(values[0][i] / values[1][i]);
-        return Median(ratios);
-    };
-    std::printf(
-        "start-up to window mapped (ms)\t%.1f\t%.1f\t%.2f\n", Median(time[0]), Median(time[1]), pairedRatio(time));
-    std::printf("peak memory VmHWM (KiB)\t%.0f\t%.0f\t%.2f\n", Median(peak[0]), Median(peak[1]), pairedRatio(peak));
+    std::printf("start-up to window mapped (ms)\t%.1f\t%.1f\t%.2f\n", Median(time[0]), Median(time[1]),
+        Median(time[0]) / Median(time[1]));
+    std::printf("peak memory VmHWM (KiB)\t%.0f\t%.0f\t%.2f\n", Median(peak[0]), Median(peak[1]),
+        Median(peak[0]) / Median(peak[1]));
 }

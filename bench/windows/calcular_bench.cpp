@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,27 +40,33 @@ int main(int argc, char** argv)
     HWND result = form.txtTextoResultado->Handle()->hwnd;
     ProcessEvents();
 
-    // Both sides alternate between two different texts so that no set is a no-op.
-    const double calcular = MedianMilliseconds(runs, [&](int i) {
-        form.opSumar->SetChecked(i % 2 == 0);
-        form.opRestar->SetChecked(i % 2 != 0);
-        form.bCalcular->Click();
-        Paint(result);
-    });
-
     HWND window = CreateWindowExA(
         0, "STATIC", "", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, 0, 402, 142, nullptr, nullptr, nullptr, nullptr);
     HWND edit = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 138, 64, 239, 21,
         window, nullptr, nullptr, nullptr);
     SendMessageA(edit, EM_SETLIMITTEXT, 0, 0);
     ProcessEvents();
-    // The same texts the presses above put there.
+    // The same texts the presses put there.
     const std::string texts[] = {CalcularResultado(source, "3", true), CalcularResultado(source, "3", false)};
-    const double setText = MedianMilliseconds(runs, [&](int i) {
-        SetWindowTextA(edit, texts[i % 2].c_str());
-        Paint(edit);
-    });
 
-    std::printf(
-        "Calcular, 1 MiB source, until painted (ms)\t%.2f\t%.2f\t%.2f\n", calcular, setText, calcular / setText);
+    // Both sides alternate between the two texts so that no set is a no-op,
+    // and take turns run by run, so that a slow spell of Wine's or the X
+    // server's slows both alike.
+    std::vector<double> calcular;
+    std::vector<double> setText;
+    for (int i = 0; i < runs; ++i) {
+        calcular.push_back(Milliseconds([&] {
+            form.opSumar->SetChecked(i % 2 == 0);
+            form.opRestar->SetChecked(i % 2 != 0);
+            form.bCalcular->Click();
+            Paint(result);
+        }));
+        setText.push_back(Milliseconds([&] {
+            SetWindowTextA(edit, texts[i % 2].c_str());
+            Paint(edit);
+        }));
+    }
+
+    std::printf("Calcular, 1 MiB source, until painted (ms)\t%.2f\t%.2f\t%.2f\n", Median(calcular), Median(setText),
+        Median(calcular) / Median(setText));
 }

@@ -2,9 +2,10 @@
 // manager), times process start to the first window mapped, then reads the
 // process's peak memory (VmHWM) and ends it. Prints medians and ratios of
 // the first program against the second.
+#include "median.h"
+
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -74,12 +75,6 @@ Sample Run(const char* program)
     waitpid(pid, nullptr, 0);
     xcb_disconnect(connection);
     return sample;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 }  // namespace

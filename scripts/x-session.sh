@@ -27,12 +27,31 @@ start_x_session() {
   [ -n "$display" ] || { echo "start_x_session: no X server could be started" >&2; return 1; }
   export DISPLAY=$display XDG_RUNTIME_DIR="$x_session_dir"
   [ "$wm_config" == none ] && return
-  openbox ${wm_config:+--config-file "$wm_config"} >/dev/null 2>&1 &
-  x_session_wm=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
+  # Once, a run went on without a window manager and its windows were never
+  # managed: wait for it, start it again if it ends or does not come up, and
+  # say so when it never does.
+  for attempt in 1 2 3; do
+    openbox ${wm_config:+--config-file "$wm_config"} >"$x_session_dir/openbox.log" 2>&1 &
+    x_session_wm=$!
+    for _ in $(seq 100); do
+      x_session_wm_running && return
+      kill -0 "$x_session_wm" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$x_session_wm" 2>/dev/null
+    wait "$x_session_wm" 2>/dev/null
   done
+  x_session_wm=""
+  echo "start_x_session: the window manager did not start:" >&2
+  cat "$x_session_dir/openbox.log" >&2
+  return 1
+}
+
+# Whether a window manager runs: the window it names on the root exists.
+x_session_wm_running() {
+  local id
+  id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
+  [ -n "$id" ] && xprop -id "$id" _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
 }
 
 # Waits for each process to end, so that the next session never meets this

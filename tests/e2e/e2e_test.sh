@@ -24,6 +24,7 @@ start() {
   [ -n "$window" ] || { echo "FAIL: the window did not appear"; cat "$x_session_dir/stderr"; exit 1; }
   xdotool windowactivate --sync "$window" 2>/dev/null
   sleep 0.3
+  [ -z "$x_session_wm" ] || x_session_wm_running || { echo "NOTE: the window manager has gone:"; cat "$x_session_dir/openbox.log"; }
 }
 
 # Waits for the program to end; prints its exit code, or "running".

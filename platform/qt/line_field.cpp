@@ -154,9 +154,9 @@ void LineField::paste()
     edited();
 }
 
-void LineField::removeTo(int position, bool typing)
+void LineField::removeTo(int position, LineText::Kind kind)
 {
-    text_.removeTo(position, typing);
+    text_.removeTo(position, kind);
     edited();
 }
 

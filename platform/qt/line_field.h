@@ -61,7 +61,7 @@ private:
     void copy() const;
     void cut();
     void paste();
-    void removeTo(int position, bool typing);
+    void removeTo(int position, LineText::Kind kind);
     void undo();
     void redo();
     void offerSelection() const;

@@ -23,6 +23,8 @@ constexpr int kImContext = 512;
 
 QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
 
+using Kind = LineText::Kind;
+
 }  // namespace
 
 // --- keyboard
@@ -53,16 +55,12 @@ bool LineField::moveKey(QKeyEvent* event)
         {QKeySequence::SelectPreviousWord, previousWord, true},
         {QKeySequence::MoveToStartOfLine, start, false},
         {QKeySequence::MoveToStartOfBlock, start, false},
-        {QKeySequence::MoveToStartOfDocument, start, false},
         {QKeySequence::SelectStartOfLine, start, true},
         {QKeySequence::SelectStartOfBlock, start, true},
-        {QKeySequence::SelectStartOfDocument, start, true},
         {QKeySequence::MoveToEndOfLine, end, false},
         {QKeySequence::MoveToEndOfBlock, end, false},
-        {QKeySequence::MoveToEndOfDocument, end, false},
         {QKeySequence::SelectEndOfLine, end, true},
         {QKeySequence::SelectEndOfBlock, end, true},
-        {QKeySequence::SelectEndOfDocument, end, true},
         {QKeySequence::Deselect, here, false},
     };
     for (const auto& [key, target, select] : moves)
@@ -90,10 +88,12 @@ bool LineField::editKey(QKeyEvent* event)
         {QKeySequence::Paste, [this] { paste(); }},
         {QKeySequence::Undo, [this] { undo(); }},
         {QKeySequence::Redo, [this] { redo(); }},
-        {QKeySequence::Delete, [&] { removeTo(text_.nextCharacter(cursor), true); }},
-        {QKeySequence::DeleteEndOfWord, [&] { removeTo(text_.nextWord(cursor), false); }},
-        {QKeySequence::DeleteStartOfWord, [&] { removeTo(text_.previousWord(cursor), false); }},
-        {QKeySequence::DeleteEndOfLine, [&] { removeTo(text_.size(), false); }},
+        {QKeySequence::Delete, [&] { removeTo(text_.nextCharacter(cursor), Kind::Delete); }},
+        // With a selection, the word keys take just the selection (QLineEdit
+        // stretches it by a word first, often to nothing).
+        {QKeySequence::DeleteEndOfWord, [&] { removeTo(text_.nextWord(cursor), Kind::Selection); }},
+        {QKeySequence::DeleteStartOfWord, [&] { removeTo(text_.previousWord(cursor), Kind::Selection); }},
+        {QKeySequence::DeleteEndOfLine, [&] { removeTo(text_.size(), Kind::Other); }},
     };
     for (const auto& [key, command] : commands)
         if (event->matches(key)) {
@@ -101,7 +101,7 @@ bool LineField::editKey(QKeyEvent* event)
             return true;
         }
     if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
-        removeTo(text_.previousCharacter(cursor), true);
+        removeTo(text_.previousCharacter(cursor), Kind::BackSpace);
         return true;
     }
     // Ctrl with Alt is AltGr on some keyboards: its characters are text.
@@ -111,7 +111,7 @@ bool LineField::editKey(QKeyEvent* event)
     typed.removeIf([](QChar c) { return !c.isPrint() && !c.isSurrogate(); });
     if (command || typed.isEmpty())
         return false;
-    text_.insert(typed, true);
+    text_.insert(typed, Kind::Typed);
     edited();
     return true;
 }
@@ -172,7 +172,7 @@ void LineField::inputMethodEvent(QInputMethodEvent* event)
     }
     const bool commit = !event->commitString().isEmpty() || event->replacementLength() > 0;
     if (commit)
-        text_.insert(event->commitString());
+        text_.insert(event->commitString(), Kind::Typed);
 
     preedit_ = event->preeditString();
     preeditCursor_ = static_cast<int>(preedit_.size());
@@ -211,6 +211,7 @@ void LineField::mousePressEvent(QMouseEvent* event)
     if (tripleClick_.isActive() && (at - tripleClickAt_).manhattanLength() < QApplication::startDragDistance()) {
         selectAll();
         offerSelection();
+        selecting_ = true;  // a drag from here moves the caret, as in QLineEdit
         return;
     }
     text_.moveCursor(positionAt(at), event->modifiers() & Qt::ShiftModifier);
@@ -279,7 +280,7 @@ void LineField::contextMenuEvent(QContextMenuEvent* event)
     add("Cor&tar", QKeySequence::Cut, selection, [this] { cut(); });
     add("&Copiar", QKeySequence::Copy, selection, [this] { copy(); });
     add("&Pegar", QKeySequence::Paste, !Clipboard()->text().isEmpty(), [this] { paste(); });
-    add("Borrar", QKeySequence::UnknownKey, selection, [this] { removeTo(text_.cursor(), false); });
+    add("Borrar", QKeySequence::UnknownKey, selection, [this] { removeTo(text_.cursor(), Kind::Selection); });
     menu->addSeparator();
     add("Seleccionar todo", QKeySequence::SelectAll,
         text_.size() > 0 && text_.selectionEnd() - text_.selectionStart() < text_.size(), [this] { selectAll(); });

@@ -1,6 +1,7 @@
 #include "line_text.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace platform::qt {
 
@@ -11,31 +12,31 @@ void LineText::setText(const QString& text)
     text_ = text;
     cursor_ = anchor_ = 0;
     history_.clear();
+    historyBytes_ = 0;
     done_ = 0;
     last_ = {};
     open_ = false;
 }
 
-void LineText::moveCursor(int position, bool select)
-{
-    cursor_ = std::clamp(position, 0, size());
-    if (!select)
-        anchor_ = cursor_;
-    open_ = false;
-}
+void LineText::moveCursor(int position, bool select) { setSelection(select ? anchor_ : position, position); }
 
 void LineText::setSelection(int anchor, int cursor)
 {
-    anchor_ = std::clamp(anchor, 0, size());
-    cursor_ = std::clamp(cursor, 0, size());
-    open_ = false;
+    anchor = std::clamp(anchor, 0, size());
+    cursor = std::clamp(cursor, 0, size());
+    // A key or click that leaves the caret where it was keeps a run of typing
+    // open.
+    if (anchor != anchor_ || cursor != cursor_)
+        open_ = false;
+    anchor_ = anchor;
+    cursor_ = cursor;
 }
 
-void LineText::insert(const QString& text, bool typing)
+void LineText::insert(const QString& text, Kind kind)
 {
     if (text.isEmpty() && !hasSelection())
         return;
-    apply(selectionStart(), selectionEnd() - selectionStart(), text, typing);
+    apply(selectionStart(), selectionEnd() - selectionStart(), text, kind, anchor_, cursor_);
 }
 
 void LineText::replace(int start, int end, const QString& text)
@@ -44,51 +45,72 @@ void LineText::replace(int start, int end, const QString& text)
     end = std::clamp(end, start, size());
     if (start == end && text.isEmpty())
         return;
-    apply(start, end - start, text, false);
+    apply(start, end - start, text, Kind::Other, anchor_, cursor_);
 }
 
-void LineText::removeSelection() { insert(QString()); }
+void LineText::removeSelection() { removeTo(cursor_, Kind::Selection); }
 
-void LineText::removeTo(int position, bool typing)
+void LineText::removeTo(int position, Kind kind)
 {
     if (hasSelection()) {
-        apply(selectionStart(), selectionEnd() - selectionStart(), QString(), false);
+        apply(selectionStart(), selectionEnd() - selectionStart(), QString(), Kind::Selection, anchor_, cursor_);
         return;
     }
     position = std::clamp(position, 0, size());
-    if (position != cursor_)
-        apply(std::min(position, cursor_), std::abs(position - cursor_), QString(), typing);
+    if (position == cursor_)
+        return;
+    // A word comes back selected, the caret where the removal took it to.
+    const int anchor = kind == Kind::Selection ? cursor_ : anchor_;
+    const int cursor = kind == Kind::Selection ? position : cursor_;
+    apply(std::min(position, cursor_), std::abs(position - cursor_), QString(), kind, anchor, cursor);
 }
 
-void LineText::apply(int position, int removeCount, const QString& inserted, bool typing)
+void LineText::apply(int position, int removeCount, const QString& inserted, Kind kind, int anchor, int cursor)
 {
-    Edit edit {position, text_.mid(position, removeCount), inserted, anchor_, cursor_, typing};
-    last_ = {position, edit.removed, inserted};
+    const QString removed = text_.mid(position, removeCount);
+    last_ = {position, removed, inserted};
     text_.replace(position, removeCount, inserted);
     cursor_ = anchor_ = position + static_cast<int>(inserted.size());
-    history_.resize(done_);
-
-    const bool join = typing && open_ && done_ > 0 && history_.back().typing;
-    open_ = typing;
-    if (join) {
-        Edit& last = history_.back();
-        const auto lastEnd = last.position + last.inserted.size();
-        if (removeCount == 0 && lastEnd == position) {
-            last.inserted += inserted;
-            return;
-        }
-        if (inserted.isEmpty() && last.inserted.isEmpty() && position + removeCount == last.position) {
-            last.position = position;  // backspace after backspace
-            last.removed.prepend(edit.removed);
-            return;
-        }
-        if (inserted.isEmpty() && last.inserted.isEmpty() && position == last.position) {
-            last.removed += edit.removed;  // delete after delete
-            return;
-        }
+    while (history_.size() > done_) {
+        historyBytes_ -= history_.back().bytes();
+        history_.pop_back();
     }
-    history_.push_back(std::move(edit));
-    ++done_;
+    if (!open_ || done_ == 0 || !join(position, removed, inserted, kind)) {
+        history_.push_back({position, removed, inserted, anchor, cursor, kind});
+        historyBytes_ += history_.back().bytes();
+        ++done_;
+    }
+    open_ = kind != Kind::Other;
+    keepWithinBudget();
+}
+
+bool LineText::join(int position, const QString& removed, const QString& inserted, Kind kind)
+{
+    Edit& last = history_.back();
+    if (last.run != kind && last.run != Kind::Selection)
+        return false;
+    const auto lastEnd = last.position + last.inserted.size();
+    if (kind == Kind::Typed && removed.isEmpty() && position == lastEnd)
+        last.inserted += inserted;
+    else if (kind == Kind::BackSpace && last.inserted.isEmpty() && position + removed.size() == last.position) {
+        last.position = position;
+        last.removed.prepend(removed);
+    } else if (kind == Kind::Delete && last.inserted.isEmpty() && position == last.position)
+        last.removed += removed;
+    else
+        return false;
+    last.run = kind;
+    historyBytes_ += static_cast<std::size_t>(removed.size() + inserted.size()) * sizeof(QChar);
+    return true;
+}
+
+void LineText::keepWithinBudget()
+{
+    while (historyBytes_ > kHistoryBudget && history_.size() > 1) {
+        historyBytes_ -= history_.front().bytes();
+        history_.pop_front();
+        --done_;
+    }
 }
 
 void LineText::undo()
@@ -134,10 +156,13 @@ int LineText::previousCharacter(int position) const
 
 int LineText::kind(int position) const
 {
+    // Blank, punctuation that ends a word, or part of a word, as QLineEdit
+    // sees them, with one exception: the Spanish opening marks end a word.
     const QChar c = text_[position];
     if (c.isSpace())
         return 0;
-    return c.isLetterOrNumber() || c.isMark() || c == u'_' ? 1 : 2;
+    static constexpr std::u16string_view kEnds = u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\\u00BF\u00A1";
+    return kEnds.find(c.unicode()) != std::u16string_view::npos ? 2 : 1;
 }
 
 int LineText::nextWord(int position) const
@@ -165,15 +190,14 @@ int LineText::previousWord(int position) const
 
 std::pair<int, int> LineText::wordAt(int position) const
 {
-    if (size() == 0)
-        return {0, 0};
-    const int at = std::clamp(position, 0, size() - 1);
-    const int k = kind(at);
-    int start = at, end = at + 1;
-    while (start > 0 && kind(start - 1) == k)
-        --start;
-    while (end < size() && kind(end) == k)
-        ++end;
+    // As QLineEdit picks the word of a double-click: the one the character
+    // after `position` belongs to, with the blanks after it unless they start
+    // at `position`.
+    position = std::clamp(position, 0, size());
+    const int start = previousWord(std::min(position + 1, size()));
+    int end = nextWord(start);
+    while (end > position && kind(end - 1) == 0)
+        --end;
     return {start, end};
 }
 

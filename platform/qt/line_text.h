@@ -7,8 +7,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstddef>
+#include <deque>
 #include <utility>
-#include <vector>
 
 namespace platform::qt {
 
@@ -30,13 +31,19 @@ public:
     void setSelection(int anchor, int cursor);
     void selectAll() { setSelection(0, size()); }
 
-    // Edits put the caret after what they insert. `typing` joins a run of
-    // typed characters or of single deletions into one undo step.
-    void insert(const QString& text, bool typing = false);
+    // How an edit groups into undo steps, as in QLineEdit: a run of typed
+    // characters, of BackSpaces or of Deletes is one step while the caret
+    // stays where the run left it; a removed selection or word is one step
+    // with the run that follows it. Anything else is a step of its own.
+    enum class Kind { Other, Typed, BackSpace, Delete, Selection };
+
+    // Edits put the caret after what they insert. A selection is replaced.
+    void insert(const QString& text, Kind kind = Kind::Other);
     void replace(int start, int end, const QString& text);
     void removeSelection();
-    // Removes the selection, or else from the caret to `position`.
-    void removeTo(int position, bool typing = false);
+    // Removes the selection, or else from the caret to `position`. A word
+    // removed this way (Kind::Selection) comes back selected on undo.
+    void removeTo(int position, Kind kind);
 
     // What the last edit, undo or redo replaced, for screen readers.
     struct Change {
@@ -51,12 +58,17 @@ public:
     void undo();
     void redo();
 
+    // The history keeps its newest steps within this many bytes, and always
+    // the newest one, so that repeated huge pastes do not pile up.
+    static constexpr std::size_t kHistoryBudget = std::size_t {16} << 20;
+    std::size_t historyBytes() const { return historyBytes_; }
+
     // Caret stops: one character (a surrogate pair is one), or a word.
     int nextCharacter(int position) const;
     int previousCharacter(int position) const;
     int nextWord(int position) const;
     int previousWord(int position) const;
-    // The run of characters of one kind (word, blank, other) around `position`.
+    // What a double-click at `position` selects.
     std::pair<int, int> wordAt(int position) const;
 
 private:
@@ -65,18 +77,22 @@ private:
         QString removed;
         QString inserted;
         int anchorBefore, cursorBefore;
-        bool typing;
+        Kind run;  // what the next edit may join
+        std::size_t bytes() const { return static_cast<std::size_t>(removed.size() + inserted.size()) * sizeof(QChar); }
     };
-    void apply(int position, int removeCount, const QString& inserted, bool typing);
+    void apply(int position, int removeCount, const QString& inserted, Kind kind, int anchor, int cursor);
+    bool join(int position, const QString& removed, const QString& inserted, Kind kind);
+    void keepWithinBudget();
     int kind(int position) const;
 
     QString text_;
     Change last_;
     int cursor_ = 0;
     int anchor_ = 0;
-    std::vector<Edit> history_;
+    std::deque<Edit> history_;
     std::size_t done_ = 0;  // steps of history_ in effect
-    bool open_ = false;  // the last step may take the next typed character
+    std::size_t historyBytes_ = 0;
+    bool open_ = false;  // nothing has moved the caret since the last step
 };
 
 }  // namespace platform::qt

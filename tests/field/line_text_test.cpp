@@ -4,16 +4,17 @@
 #include <gtest/gtest.h>
 
 using platform::qt::LineText;
+using enum LineText::Kind;
 
 TEST(LineText, TypingIsOneUndoStepUntilTheCaretMoves)
 {
     LineText line;
     line.setText("abc");
     line.moveCursor(3, false);
-    line.insert("d", true);
-    line.insert("e", true);
+    line.insert("d", Typed);
+    line.insert("e", Typed);
     line.moveCursor(0, false);
-    line.insert("X", true);
+    line.insert("X", Typed);
     ASSERT_EQ(line.text(), "Xabcde");
 
     line.undo();
@@ -36,11 +37,11 @@ TEST(LineText, DeletionsJoinAndUndoBringsTheSelectionBack)
     LineText line;
     line.setText("hello");
     line.moveCursor(5, false);
-    line.removeTo(line.previousCharacter(5), true);
-    line.removeTo(line.previousCharacter(4), true);
+    line.removeTo(line.previousCharacter(5), BackSpace);
+    line.removeTo(line.previousCharacter(4), BackSpace);
     line.moveCursor(0, false);
-    line.removeTo(1, true);
-    line.removeTo(1, true);
+    line.removeTo(1, Delete);
+    line.removeTo(1, Delete);
     ASSERT_EQ(line.text(), "l");
     line.undo();
     EXPECT_EQ(line.text(), "hel");
@@ -49,7 +50,7 @@ TEST(LineText, DeletionsJoinAndUndoBringsTheSelectionBack)
     EXPECT_EQ(line.cursor(), 5);
 
     line.setSelection(1, 4);
-    line.insert("a", true);
+    line.insert("a", Typed);
     ASSERT_EQ(line.text(), "hao");
     line.undo();
     EXPECT_EQ(line.text(), "hello");
@@ -76,7 +77,7 @@ TEST(LineText, CaretStopsAtWordsAndWholeCharacters)
         EXPECT_EQ(line.previousWord(stop.from), stop.previous) << stop.from;
     }
     EXPECT_EQ(line.wordAt(6), std::make_pair(5, 8));
-    EXPECT_EQ(line.wordAt(9), std::make_pair(8, 10));
+    EXPECT_EQ(line.wordAt(9), std::make_pair(5, 9));
     EXPECT_EQ(line.nextCharacter(15), 17);  // the pair is one character
     EXPECT_EQ(line.previousCharacter(17), 15);
 }

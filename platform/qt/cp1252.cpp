@@ -92,4 +92,13 @@ std::string FromQString(const QString& text)
     return bytes;
 }
 
+QString InCodePage1252(const QString& text)
+{
+    const bool inside = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
+    });
+    return inside ? text : ToQString(FromQString(text));
+}
+
 }  // namespace platform::qt

@@ -11,5 +11,7 @@ namespace platform::qt {
 // codes survive the round trip. A character outside the code page becomes '?'.
 QString ToQString(const std::string& bytes);
 std::string FromQString(const QString& text);
+// The text as code page 1252 keeps it, for a field that holds nothing else.
+QString InCodePage1252(const QString& text);
 
 }  // namespace platform::qt

@@ -1,5 +1,6 @@
 #include "line_field.h"
 
+#include "cp1252.h"
 #include "line_field_accessible.h"
 
 #include <QAccessible>
@@ -43,13 +44,13 @@ void LineField::setText(const QString& text)
 
 void LineField::insert(const QString& text)
 {
-    text_.insert(text);
+    text_.insert(InCodePage1252(text));
     edited();
 }
 
 void LineField::replace(int start, int end, const QString& text)
 {
-    text_.replace(start, end, text);
+    text_.replace(start, end, InCodePage1252(text));
     edited();
 }
 
@@ -150,8 +151,7 @@ void LineField::paste()
     const QString pasted = Clipboard()->text(QClipboard::Clipboard);
     if (pasted.isEmpty() && !text_.hasSelection())
         return;
-    text_.insert(pasted);
-    edited();
+    insert(pasted);
 }
 
 void LineField::removeTo(int position, LineText::Kind kind)

@@ -20,8 +20,12 @@ class LineField : public QWidget {
 public:
     explicit LineField(QWidget* parent = nullptr);
 
+    // The field holds only characters of code page 1252: what is typed,
+    // pasted or composed becomes its code page form as it arrives, so that
+    // what the field shows is what the program reads.
     const QString& text() const { return text_.text(); }
     // Replaces the text and forgets the undo history; shown from its start.
+    // The program's own text, already in the code page.
     void setText(const QString& text);
     // Replaces the selection, as a paste does.
     void insert(const QString& text);

@@ -1,6 +1,8 @@
 // The field's input: keys, input methods, the mouse and the context menu.
 #include "line_field.h"
 
+#include "cp1252.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethod>
@@ -107,8 +109,13 @@ bool LineField::editKey(QKeyEvent* event)
     // Ctrl with Alt is AltGr on some keyboards: its characters are text.
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool command = (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier);
-    QString typed = event->text();
-    typed.removeIf([](QChar c) { return !c.isPrint() && !c.isSurrogate(); });
+    // Every code from 0x20 up is a character, the soft hyphen and the
+    // unassigned codes too; the DEL that Delete and BackSpace carry is not.
+    const int key = event->key();
+    QString typed = InCodePage1252(event->text());
+    typed.removeIf([key](QChar c) {
+        return c.unicode() < 0x20 || (c.unicode() == 0x7F && (key == Qt::Key_Delete || key == Qt::Key_Backspace));
+    });
     if (command || typed.isEmpty())
         return false;
     text_.insert(typed, Kind::Typed);
@@ -172,7 +179,7 @@ void LineField::inputMethodEvent(QInputMethodEvent* event)
     }
     const bool commit = !event->commitString().isEmpty() || event->replacementLength() > 0;
     if (commit)
-        text_.insert(event->commitString(), Kind::Typed);
+        text_.insert(InCodePage1252(event->commitString()), Kind::Typed);
 
     preedit_ = event->preeditString();
     preeditCursor_ = static_cast<int>(preedit_.size());
@@ -243,7 +250,7 @@ void LineField::mouseReleaseEvent(QMouseEvent* event)
         const QString pasted = Clipboard()->text(QClipboard::Selection);
         text_.moveCursor(positionAt(event->position().toPoint()), false);
         if (!pasted.isEmpty())
-            text_.insert(pasted);
+            text_.insert(InCodePage1252(pasted));
         edited();
     }
 }

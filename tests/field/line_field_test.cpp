@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using platform::qt::LineField;
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.left(80).toStdString() << '"'; }
@@ -218,6 +220,35 @@ TEST_F(Field, InputMethodsComposeAndSeeTheTextAroundTheCaret)
     EXPECT_LT(around.size(), 4096);
     EXPECT_EQ(around.mid(anchor, cursor - anchor), "cd");
     EXPECT_EQ(field.inputMethodQuery(Qt::ImCurrentSelection).toString(), "cd");
+}
+
+TEST_F(Field, WhatArrivesIsKeptAsCodePage1252Keeps)
+{
+    // Typed, pasted or composed: what the field shows is what the program
+    // reads, one "?" for each character outside the code page.
+    const std::pair<const char*, const char*> cases[] = {
+        {"A\u03B1\U0001F600\u4E2DZ", "A???Z"},
+        {"e\u0301\u00AD\u0081", "\u00E9\u00AD\u0081"},  // composed; soft hyphen and unassigned codes kept
+        {"\u05D0\u05D1 \u20AC", "?? \u20AC"},
+    };
+    const std::function<void(const QString&)> ways[] = {
+        [&](const QString& text) { QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, text, {}); },
+        [&](const QString& text) {
+            QApplication::clipboard()->setText(text);
+            Key(Qt::Key_V, Qt::ControlModifier);
+        },
+        [&](const QString& text) {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(&field, &commit);
+        },
+    };
+    for (const auto& [utf8, kept] : cases)
+        for (std::size_t way = 0; way < std::size(ways); ++way) {
+            field.setText({});
+            ways[way](QString::fromUtf8(utf8));
+            EXPECT_EQ(field.text(), QString::fromUtf8(kept)) << utf8 << ", way " << way;
+        }
 }
 
 TEST_F(Field, ScreenReadersSeeAnEditableText)

@@ -260,14 +260,17 @@ TEST_F(MainWindow, PastedCodeZeroEndsAFieldsText)
     EXPECT_EQ(form->txtTextoResultado->Text(), "cd");
 }
 
-TEST_F(MainWindow, TypedCharactersMapToCodePage1252)
+TEST_F(MainWindow, EveryCodeFromSpaceUpArrivesTypedOrPasted)
 {
+    std::string codes;
+    for (int code = 0x20; code <= 0xFF; ++code)
+        codes += static_cast<char>(code);
     form->txtTextoIntroducido->SetFocus();
-    t::Type("\xD1"
-            "and\xFA \x80 \x8A\x9F");
-    EXPECT_EQ(form->txtTextoIntroducido->Text(),
-        "\xD1"
-        "and\xFA \x80 \x8A\x9F");
+    t::Type(codes);
+    EXPECT_EQ(form->txtTextoIntroducido->Text(), codes);
+    form->txtNumSumar->SetFocus();  // selects the "3", which the paste replaces
+    t::Paste(codes);
+    EXPECT_EQ(form->txtNumSumar->Text(), codes);
 }
 
 TEST_F(MainWindow, AllCodesRoundTripThroughTheFields)

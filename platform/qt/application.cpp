@@ -1,5 +1,5 @@
-// The Qt application behind TApplication: start-up, loop, screen, fonts,
-// keyboard and the error box.
+// The Qt application behind TApplication: start-up, loop, screen, fonts and
+// keyboard.
 #include "backend.h"
 #include "cp1252.h"
 #include "events.h"
@@ -11,8 +11,6 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
-#include <QPointer>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -66,30 +64,6 @@ protected:
                 modifiers.testFlag(Qt::AltModifier)});
     }
 };
-
-// Long unbroken runs (a count of hundreds of digits) get a break chance after
-// every character, so the box wraps them instead of growing past the screen.
-QString Breakable(const QString& text)
-{
-    constexpr qsizetype kLongRun = 30;
-    constexpr QChar kZeroWidthSpace(0x200B);
-    QString out;
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !text[i].isSpace())
-            continue;
-        const QStringView run = QStringView(text).mid(runStart, i - runStart);
-        if (run.size() > kLongRun)
-            for (const QChar c : run)
-                out.append(c).append(kZeroWidthSpace);
-        else
-            out.append(run);
-        if (i < text.size())
-            out.append(text[i]);
-        runStart = i + 1;
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -151,22 +125,5 @@ int TextWidth(const TFont& font, const std::string& text)
 void RunLoop() { QApplication::exec(); }
 
 void QuitLoop() { QCoreApplication::quit(); }
-
-void ShowErrorBox(const std::string& caption, const std::string& text)
-{
-    const QString shown = qt::Breakable(qt::ToQString(text));
-    const QPointer<QWidget> active = QApplication::activeWindow();
-    const QPointer<QWidget> focus = QApplication::focusWidget();
-    {
-        QMessageBox box(QMessageBox::Critical, qt::ToQString(caption), shown, QMessageBox::Ok, active);
-        box.setTextFormat(Qt::PlainText);  // a count text is shown as typed, never as markup
-        box.exec();
-    }
-    // The window and the control that were active get the focus back.
-    if (active)
-        active->activateWindow();
-    if (focus)
-        focus->setFocus(Qt::ActiveWindowFocusReason);
-}
 
 }  // namespace platform::backend

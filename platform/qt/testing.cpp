@@ -9,7 +9,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -118,9 +117,10 @@ std::vector<MessageBoxSeen> WithMessageBoxes(const std::function<void()>& action
             return;
         MessageBoxSeen entry;
         entry.caption = qt::FromQString(box->windowTitle());
-        // The box's text without the invisible break chances it adds.
-        entry.text = qt::FromQString(QString(box->text()).remove(QChar(0x200B)));
-        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        // What a screen reader reads from the box.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+        entry.text = qt::FromQString(accessible ? accessible->text(QAccessible::Value) : QString());
+        const auto* label = box->findChild<QWidget*>("message_text");
         entry.fitsOnScreen = label && box->frameGeometry().width() <= box->screen()->availableGeometry().width() &&
             label->minimumSizeHint().width() <= label->width() &&
             label->heightForWidth(label->width()) <= label->height();

@@ -235,17 +235,28 @@ TEST_F(MainWindow, HugeCountTextShowsBothEndsOfTheMessage)
     EXPECT_EQ(form->txtNumSumar->Text(), count);
 }
 
-TEST_F(MainWindow, LongCountTextWrapsInsideTheErrorBox)
+TEST_F(MainWindow, LongCountTextWrapsInsideTheErrorBoxWhichReadsAsTheMessage)
 {
-    const std::string count = std::string(200, '7') + "x";
-    for (const std::string& typed : {count, std::string(100000, '9')}) {
-        Fill("abc", typed, true);
+    // What the box gives a screen reader is the message, with nothing added
+    // for the wrapping; a count too long to show whole keeps both ends
+    // around an ellipsis.
+    const auto message = [](const std::string& count) { return "'" + count + "' no es un valor entero v\xE1lido."; };
+    const std::string shortCount = std::string(200, '7') + "x";
+    const std::string longMessage = message(std::string(10000, '9'));
+    const std::pair<std::string, std::string> cases[] = {
+        {"x", message("x")},
+        {shortCount, message(shortCount)},
+        {std::string(10000, '9'), longMessage.substr(0, 512) + '\x85' + longMessage.substr(longMessage.size() - 511)},
+    };
+    for (const auto& [count, shown] : cases) {
+        Fill("abc", count, true);
         const auto boxes = PressCalcular();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_TRUE(boxes[0].fitsOnScreen) << typed.size();
+        EXPECT_TRUE(boxes[0].fitsOnScreen) << count.size();
+        EXPECT_EQ(boxes[0].text, shown) << count.size();
     }
-    Fill("abc", count, true);
-    EXPECT_EQ(PressCalcular().at(0).text, "'" + count + "' no es un valor entero v\xE1lido.");
+    Fill("abc", std::string(100000, '9'), true);
+    EXPECT_TRUE(PressCalcular().at(0).fitsOnScreen);
 }
 
 TEST_F(MainWindow, PastedCodeZeroEndsAFieldsText)

@@ -191,11 +191,7 @@ void LineField::focusInEvent(QFocusEvent* event)
 void LineField::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    if (!preedit_.isEmpty()) {
-        QGuiApplication::inputMethod()->commit();
-        preedit_.clear();
-        viewValid_ = false;
-    }
+    finishPreedit();
     // As QLineEdit does: leaving by Tab or a click drops the selection, a
     // popup or another window in front keeps it.
     const Qt::FocusReason reason = event->reason();

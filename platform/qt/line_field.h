@@ -81,6 +81,19 @@ private:
     QRect caretRect() const;
     QPointF textOrigin() const;
 
+    // While an input method composes, its preedit stands at the caret in the
+    // view's layout: positions there differ from those in the text by its
+    // length. These two map between them, for everything that measures,
+    // draws or hits the text. A text position at the caret is before the
+    // preedit, or after it with `afterPreedit`; one inside it is the caret's.
+    int toShown(int position, bool afterPreedit) const;
+    int fromShown(int shown) const;
+    int shownCaret() const;
+    // Commits the preedit, or drops it when the input method does not.
+    void finishPreedit();
+    // Finishes the preedit; the text position at `point` as it was shown.
+    int finishPreeditAt(QPoint point);
+
     // The view: the text from viewStart_ on, laid out as far as the field is wide.
     void layOut(QTextLayout& layout, int start, int length, bool withPreedit) const;
     void layOutView() const;  // a cache: fills view_ when out of date

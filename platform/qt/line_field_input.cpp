@@ -206,22 +206,52 @@ void LineField::inputMethodEvent(QInputMethodEvent* event)
     event->accept();
 }
 
+void LineField::finishPreedit()
+{
+    if (preedit_.isEmpty())
+        return;
+    QGuiApplication::inputMethod()->commit();
+    if (preedit_.isEmpty())
+        return;
+    // No commit came: the composition is dropped, as QLineEdit drops it.
+    QGuiApplication::inputMethod()->reset();
+    preedit_.clear();
+    preeditFormats_.clear();
+    preeditCursor_ = 0;
+    preeditCaret_ = true;
+    viewValid_ = false;
+    moved(false);
+}
+
+int LineField::finishPreeditAt(QPoint point)
+{
+    // The mouse acts on the text, never on a composition in progress. The
+    // point is taken where the user saw it, with the preedit shown.
+    layOutView();
+    const int shown = view_.lineAt(0).xToCursor(point.x() - textOrigin().x(), QTextLine::CursorBetweenCharacters);
+    const int position = fromShown(shown);
+    const int start = viewStart_;
+    const int size = text_.size();
+    finishPreedit();
+    // A committed preedit became text where it stood.
+    return text_.size() != size ? std::min(start + shown, text_.size()) : position;
+}
+
 // --- mouse
 
 void LineField::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    if (!preedit_.isEmpty())
-        QGuiApplication::inputMethod()->commit();
     const QPoint at = event->position().toPoint();
+    const int position = finishPreeditAt(at);
     if (tripleClick_.isActive() && (at - tripleClickAt_).manhattanLength() < QApplication::startDragDistance()) {
         selectAll();
         offerSelection();
         selecting_ = true;  // a drag from here moves the caret, as in QLineEdit
         return;
     }
-    text_.moveCursor(positionAt(at), event->modifiers() & Qt::ShiftModifier);
+    text_.moveCursor(position, event->modifiers() & Qt::ShiftModifier);
     selecting_ = true;
     moved();
 }
@@ -232,7 +262,7 @@ void LineField::mouseMoveEvent(QMouseEvent* event)
         return;
     // Beyond either end the view scrolls a character per move.
     const QPoint at = event->position().toPoint();
-    int position = positionAt(at);
+    int position = finishPreeditAt(at);
     if (at.x() < lineRect().left())
         position = text_.previousCharacter(viewStart_);
     else if (at.x() > lineRect().right())
@@ -247,8 +277,9 @@ void LineField::mouseReleaseEvent(QMouseEvent* event)
         selecting_ = false;
         offerSelection();
     } else if (event->button() == Qt::MiddleButton && Clipboard()->supportsSelection()) {
+        const int position = finishPreeditAt(event->position().toPoint());
         const QString pasted = Clipboard()->text(QClipboard::Selection);
-        text_.moveCursor(positionAt(event->position().toPoint()), false);
+        text_.moveCursor(position, false);
         if (!pasted.isEmpty())
             text_.insert(InCodePage1252(pasted));
         edited();
@@ -259,7 +290,7 @@ void LineField::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const auto [start, end] = text_.wordAt(positionAt(event->position().toPoint()));
+    const auto [start, end] = text_.wordAt(finishPreeditAt(event->position().toPoint()));
     text_.setSelection(start, end);
     moved();
     offerSelection();

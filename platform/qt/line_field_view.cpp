@@ -135,8 +135,7 @@ void LineField::scrollToCaret()
         viewValid_ = false;
     } else {
         layOutView();
-        const int shownCaret = cursor - viewStart_ + (preedit_.isEmpty() ? 0 : preeditCursor_);
-        if (cursor > viewStart_ + viewLength_ || view_.lineAt(0).cursorToX(shownCaret) > room()) {
+        if (cursor > viewStart_ + viewLength_ || view_.lineAt(0).cursorToX(shownCaret()) > room()) {
             viewStart_ = startToFit(cursor);
             viewValid_ = false;
         }
@@ -156,11 +155,30 @@ QPointF LineField::textOrigin() const
     return QPointF(line.x(), line.y() - (qRound(view_.lineAt(0).ascent()) - fontMetrics().ascent()));
 }
 
+int LineField::toShown(int position, bool afterPreedit) const
+{
+    const int shown = std::clamp(position - viewStart_, 0, viewLength_);
+    const int preeditAt = text_.cursor() - viewStart_;
+    if (preedit_.isEmpty() || preeditAt < 0 || preeditAt > viewLength_)
+        return shown;
+    const bool after = shown > preeditAt || (shown == preeditAt && afterPreedit);
+    return after ? shown + static_cast<int>(preedit_.size()) : shown;
+}
+
+int LineField::fromShown(int shown) const
+{
+    const int preeditAt = text_.cursor() - viewStart_;
+    if (!preedit_.isEmpty() && preeditAt >= 0 && preeditAt <= viewLength_ && shown > preeditAt)
+        shown = std::max(preeditAt, shown - static_cast<int>(preedit_.size()));
+    return viewStart_ + shown;
+}
+
+int LineField::shownCaret() const { return toShown(text_.cursor(), false) + (preedit_.isEmpty() ? 0 : preeditCursor_); }
+
 QRect LineField::caretRect() const
 {
     const QPointF origin = textOrigin();
-    const int shown =
-        std::clamp(text_.cursor() - viewStart_, 0, viewLength_) + (preedit_.isEmpty() ? 0 : preeditCursor_);
+    const int shown = shownCaret();
     const qreal x = origin.x() + view_.lineAt(0).cursorToX(shown);
     return QRect(qRound(x) - 1, lineRect().y(), caretWidth() + 2, lineRect().height());
 }
@@ -172,8 +190,8 @@ QRect LineField::characterRect(int position) const
         return {};
     const QPointF origin = textOrigin();
     const QTextLine line = view_.lineAt(0);
-    const qreal left = line.cursorToX(position - viewStart_);
-    const qreal right = line.cursorToX(text_.nextCharacter(position) - viewStart_);
+    const qreal left = line.cursorToX(toShown(position, true));
+    const qreal right = line.cursorToX(toShown(text_.nextCharacter(position), false));
     return QRect(qRound(origin.x() + left), lineRect().y(), std::max(1, qRound(right - left)), lineRect().height());
 }
 
@@ -181,7 +199,7 @@ int LineField::positionAt(QPoint point) const
 {
     layOutView();
     const qreal x = point.x() - textOrigin().x();
-    return viewStart_ + view_.lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters);
+    return fromShown(view_.lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters));
 }
 
 void LineField::paintEvent(QPaintEvent*)
@@ -198,8 +216,8 @@ void LineField::paintEvent(QPaintEvent*)
     painter.setPen(colours.text().color());
 
     QList<QTextLayout::FormatRange> selections;
-    const int start = std::max(text_.selectionStart(), viewStart_) - viewStart_;
-    const int end = std::min(text_.selectionEnd(), viewStart_ + viewLength_) - viewStart_;
+    const int start = toShown(text_.selectionStart(), true);
+    const int end = toShown(text_.selectionEnd(), false);
     if (text_.hasSelection() && end > start) {
         QTextLayout::FormatRange selection;
         selection.start = start;
@@ -211,8 +229,7 @@ void LineField::paintEvent(QPaintEvent*)
     view_.draw(&painter, origin, selections, contents);
 
     if (caretOn_ && preeditCaret_) {
-        const int shown = text_.cursor() - viewStart_ + (preedit_.isEmpty() ? 0 : preeditCursor_);
-        view_.drawCursor(&painter, origin, shown, caretWidth());
+        view_.drawCursor(&painter, origin, shownCaret(), caretWidth());
     }
 }
 

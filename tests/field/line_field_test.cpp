@@ -251,6 +251,38 @@ TEST_F(Field, WhatArrivesIsKeptAsCodePage1252Keeps)
         }
 }
 
+TEST_F(Field, PositionsAroundAPreeditAreTextPositions)
+{
+    field.setText("abcdef");
+    field.setSelection(2, 2);
+    const QRect before = field.characterRect(2);
+    QInputMethodEvent compose("XYZ", {});
+    QApplication::sendEvent(&field, &compose);
+    ASSERT_EQ(field.text(), "abcdef");
+
+    // The preedit stands between "b" and "c": "c" moves right by its width.
+    const QRect b = field.characterRect(1), c = field.characterRect(2);
+    EXPECT_GT(c.left(), before.left() + 10);
+    const int y = c.center().y();
+    const std::pair<QPoint, int> points[] = {
+        {{field.characterRect(0).left() + 1, y}, 0},
+        {{b.left() + 1, y}, 1},
+        {{(b.right() + c.left()) / 2, y}, 2},  // inside the preedit: the caret
+        {{c.left() + 1, y}, 2},
+        {{field.characterRect(3).left() + 1, y}, 3},
+        {{field.width() - 3, y}, 6},
+    };
+    for (const auto& [point, position] : points)
+        EXPECT_EQ(field.positionAt(point), position) << point.x();
+
+    // A click acts on the text, the composition ended first: nothing here
+    // commits it, so it is dropped.
+    QTest::mouseClick(&field, Qt::LeftButton, {}, {field.characterRect(4).left() + 1, y});
+    EXPECT_EQ(field.text(), "abcdef");
+    EXPECT_EQ(field.cursorPosition(), 4);
+    EXPECT_EQ(field.characterRect(2), before);
+}
+
 TEST_F(Field, ScreenReadersSeeAnEditableText)
 {
     field.setText("hola");

@@ -75,11 +75,27 @@ void PressKey(TKey key, TShiftState shift)
     ::SetKeyboardState(saved);
 }
 
+namespace {
+
+bool UnderWine() { return ::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr; }
+
+}  // namespace
+
 void Type(const std::string& bytes)
 {
     // WM_CHAR through the "A" entry point: the code page maps each byte.
-    for (const char byte : bytes)
-        ::PostMessageA(Target(), WM_CHAR, static_cast<unsigned char>(byte), 1);
+    // Wine's edit control drops a typed DEL (0x7F), which Windows' own puts
+    // in as a character; under Wine that code goes in as the control would
+    // put it.
+    static const bool wine = UnderWine();
+    for (const char byte : bytes) {
+        if (byte == '\x7F' && wine) {
+            ProcessEvents();
+            ::SendMessageA(Target(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("\x7F"));
+        } else {
+            ::PostMessageA(Target(), WM_CHAR, static_cast<unsigned char>(byte), 1);
+        }
+    }
     ProcessEvents();
 }
 

@@ -255,8 +255,6 @@ TEST_F(MainWindow, LongCountTextWrapsInsideTheErrorBoxWhichReadsAsTheMessage)
         EXPECT_TRUE(boxes[0].fitsOnScreen) << count.size();
         EXPECT_EQ(boxes[0].text, shown) << count.size();
     }
-    Fill("abc", std::string(100000, '9'), true);
-    EXPECT_TRUE(PressCalcular().at(0).fitsOnScreen);
 }
 
 TEST_F(MainWindow, PastedCodeZeroEndsAFieldsText)

@@ -36,6 +36,10 @@ public:
     int cursorPosition() const { return text_.cursor(); }
     const LineText& contents() const { return text_; }
 
+    // Shows as much of the part as fits, its start first; the caret and the
+    // selection stay where they are.
+    void scrollTo(int start, int end);
+
     // In widget coordinates; null when the character is out of view.
     QRect characterRect(int position) const;
     int positionAt(QPoint point) const;

@@ -4,6 +4,8 @@
 
 #include <QAccessibleWidget>
 
+#include <algorithm>
+
 namespace platform::qt {
 
 namespace {
@@ -76,10 +78,57 @@ public:
         return rect.isNull() ? rect : QRect(field()->mapToGlobal(rect.topLeft()), rect.size());
     }
     int offsetAtPoint(const QPoint& point) const override { return field()->positionAt(field()->mapFromGlobal(point)); }
-    void scrollToSubstring(int start, int end) override
+    // Brings the part into view and leaves the caret and selection alone.
+    void scrollToSubstring(int start, int end) override { field()->scrollTo(start, end); }
+
+    // Answered from the part asked for: the default ones look at the whole
+    // text on every caret move.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
     {
-        field()->setSelection(end, end);
-        field()->setSelection(start, start);
+        const LineText& t = field()->contents();
+        offset = std::clamp(offset, 0, t.size());
+        switch (type) {
+        case QAccessible::CharBoundary:
+            return Part(offset, std::min(offset + 1, t.size()), start, end);
+        case QAccessible::WordBoundary: {
+            const int word = t.previousWord(std::min(offset + 1, t.size()));
+            return Part(word, t.nextWord(word), start, end);
+        }
+        default:  // one line, one sentence, one paragraph
+            return Part(0, t.size(), start, end);
+        }
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        const LineText& t = field()->contents();
+        offset = std::clamp(offset, 0, t.size());
+        switch (type) {
+        case QAccessible::CharBoundary:
+            return Part(std::max(offset - 1, 0), offset, start, end);
+        case QAccessible::WordBoundary: {
+            int at = 0, atEnd = 0;
+            textAtOffset(offset, type, &at, &atEnd);
+            return Part(t.previousWord(at), at, start, end);
+        }
+        default:
+            return Part(0, 0, start, end);
+        }
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        const LineText& t = field()->contents();
+        offset = std::clamp(offset, 0, t.size());
+        switch (type) {
+        case QAccessible::CharBoundary:
+            return Part(std::min(offset + 1, t.size()), std::min(offset + 2, t.size()), start, end);
+        case QAccessible::WordBoundary: {
+            int at = 0, atEnd = 0;
+            textAtOffset(offset, type, &at, &atEnd);
+            return Part(atEnd, t.nextWord(atEnd), start, end);
+        }
+        default:
+            return Part(t.size(), t.size(), start, end);
+        }
     }
     QString attributes(int offset, int* start, int* end) const override
     {
@@ -94,6 +143,12 @@ public:
 
 private:
     LineField* field() const { return static_cast<LineField*>(widget()); }
+    QString Part(int from, int to, int* start, int* end) const
+    {
+        *start = from;
+        *end = to;
+        return field()->text().mid(from, to - from);
+    }
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object)

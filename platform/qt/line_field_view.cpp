@@ -127,6 +127,20 @@ int LineField::startToFit(int end) const
     }
 }
 
+void LineField::scrollTo(int start, int end)
+{
+    start = std::clamp(start, 0, text_.size());
+    end = std::clamp(end, start, text_.size());
+    layOutView();
+    const bool shown = start >= viewStart_ && end <= viewStart_ + viewLength_ &&
+        view_.lineAt(0).cursorToX(toShown(end, false)) <= room();
+    if (shown)
+        return;
+    viewStart_ = start < viewStart_ ? start : std::min(start, startToFit(end));
+    viewValid_ = false;
+    update();
+}
+
 void LineField::scrollToCaret()
 {
     const int cursor = text_.cursor();
@@ -228,9 +242,9 @@ void LineField::paintEvent(QPaintEvent*)
     }
     view_.draw(&painter, origin, selections, contents);
 
-    if (caretOn_ && preeditCaret_) {
+    const int cursor = text_.cursor();
+    if (caretOn_ && preeditCaret_ && cursor >= viewStart_ && cursor <= viewStart_ + viewLength_)
         view_.drawCursor(&painter, origin, shownCaret(), caretWidth());
-    }
 }
 
 QSize LineField::sizeHint() const

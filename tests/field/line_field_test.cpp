@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 using platform::qt::LineField;
@@ -304,6 +305,50 @@ TEST_F(Field, ScreenReadersSeeAnEditableText)
     ASSERT_NE(editable, nullptr);
     editable->insertText(4, "!");
     EXPECT_EQ(field.text(), "hola!");
+}
+
+TEST_F(Field, ScreenReadersReadPartsAndScrollWithoutTouchingTheSelection)
+{
+    // A long text: every answer comes from around the offset asked for.
+    const QString tail = QString(1 << 20, u'x');
+    field.setText("uno, dos tres " + tail);
+    field.setSelection(1, 3);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&field)->textInterface();
+    using Read = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
+    struct Case {
+        Read read;
+        QAccessible::TextBoundaryType type;
+        int offset;
+        const char* part;
+        int start;
+    };
+    const Read at = &QAccessibleTextInterface::textAtOffset;
+    const Read before = &QAccessibleTextInterface::textBeforeOffset;
+    const Read after = &QAccessibleTextInterface::textAfterOffset;
+    const Case cases[] = {
+        {at, QAccessible::CharBoundary, 6, "o", 6},
+        {before, QAccessible::CharBoundary, 6, "d", 5},
+        {after, QAccessible::CharBoundary, 6, "s", 7},
+        {at, QAccessible::WordBoundary, 6, "dos ", 5},
+        {at, QAccessible::WordBoundary, 3, ", ", 3},
+        {before, QAccessible::WordBoundary, 6, ", ", 3},
+        {after, QAccessible::WordBoundary, 6, "tres ", 9},
+        {after, QAccessible::WordBoundary, 0, ", ", 3},
+    };
+    for (const Case& c : cases) {
+        int start = -1, end = -1;
+        EXPECT_EQ((text->*c.read)(c.offset, c.type, &start, &end), c.part) << c.offset << " " << c.part;
+        EXPECT_EQ(start, c.start) << c.part;
+        EXPECT_EQ(end, c.start + static_cast<int>(strlen(c.part))) << c.part;
+    }
+    int start = 0, end = 0;
+    EXPECT_EQ(text->textAtOffset(20, QAccessible::LineBoundary, &start, &end).size(), 14 + tail.size());
+
+    text->scrollToSubstring(100000, 100010);
+    EXPECT_FALSE(field.characterRect(100005).isNull());
+    EXPECT_EQ(field.contents().selectionStart(), 1);
+    EXPECT_EQ(field.contents().selectionEnd(), 3);
+    EXPECT_EQ(field.cursorPosition(), 3);
 }
 
 }  // namespace

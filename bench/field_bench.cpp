@@ -5,11 +5,15 @@
 //                                       painted; "floor" is a bare QLineEdit pair
 //   field_bench actions MIB RUNS        CPU while idle over 5 s, then each
 //                                       action until painted: median and max (ms)
+//   field_bench pastes MIB COUNT        peak memory (VmHWM, KiB) after COUNT
+//                                       pastes of MIB over the whole source
+//                                       text, each a different text
 #include "UnidadMenuPrincipal.h"
 #include "handle.h"
 #include "text_shift.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -29,11 +33,11 @@ namespace {
 
 // One word without end, as a pasted encoded file would be: nothing that scans
 // for the next word may stop early.
-std::string Source(std::size_t size)
+std::string Source(std::size_t size, std::size_t shift = 0)
 {
     std::string text(size, ' ');
     for (std::size_t i = 0; i < size; ++i)
-        text[i] = static_cast<char>('a' + i % 26);
+        text[i] = static_cast<char>('a' + (i + shift) % 26);
     return text;
 }
 
@@ -131,6 +135,29 @@ int Hold(bool floor, std::size_t size)
     return 0;
 }
 
+// Ctrl+A and Ctrl+V into the focused source field, as a user replacing the
+// text again and again; the undo history must not keep them all.
+int Pastes(std::size_t size, int count)
+{
+    TformMenuPrincipal form(Application);
+    form.Show();
+    Activate(form.Handle()->widget);
+    form.txtTextoIntroducido->SetFocus();
+    QWidget* source = Widget(form.txtTextoIntroducido);
+    for (int i = 0; i < count; ++i) {
+        {
+            const std::string text = Source(size, static_cast<std::size_t>(i));
+            QApplication::clipboard()->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+        }
+        QTest::keyClick(source, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(source, Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+    Idle(500);
+    std::printf("%ld\n", PeakKiB());
+    return 0;
+}
+
 int Actions(std::size_t size, int runs)
 {
     TformMenuPrincipal form(Application);
@@ -196,12 +223,15 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     const bool hold = args.size() == 3 && args[0] == "hold" && (args[1] == "window" || args[1] == "floor");
     const bool actions = args.size() == 3 && args[0] == "actions";
-    if (!hold && !actions) {
-        std::fprintf(stderr, "usage: %s hold window|floor MIB | actions MIB RUNS\n", argv[0]);
+    const bool pastes = args.size() == 3 && args[0] == "pastes";
+    if (!hold && !actions && !pastes) {
+        std::fprintf(stderr, "usage: %s hold window|floor MIB | actions MIB RUNS | pastes MIB COUNT\n", argv[0]);
         return 2;
     }
     Application->Initialize();
     if (hold)
         return Hold(args[1] == "floor", std::stoul(args[2]) << 20);
+    if (pastes)
+        return Pastes(std::stoul(args[1]) << 20, std::stoi(args[2]));
     return Actions(std::stoul(args[1]) << 20, std::stoi(args[2]));
 }

@@ -60,7 +60,7 @@ public:
 
     // The history keeps its newest steps within this many bytes, and always
     // the newest one, so that repeated huge pastes do not pile up.
-    static constexpr std::size_t kHistoryBudget = std::size_t {16} << 20;
+    static constexpr std::size_t kHistoryBudget = std::size_t {8} << 20;
     std::size_t historyBytes() const { return historyBytes_; }
 
     // Caret stops: one character (a surrogate pair is one), or a word.

@@ -57,6 +57,29 @@ TEST(LineText, DeletionsJoinAndUndoBringsTheSelectionBack)
     EXPECT_EQ(line.selectedText(), "ell");
 }
 
+TEST(LineText, HistoryKeepsItsNewestStepsWithinItsBudget)
+{
+    LineText line;
+    line.insert("first");
+    const QString third(static_cast<qsizetype>(LineText::kHistoryBudget / sizeof(QChar) / 3), u'a');
+    for (int i = 0; i < 4; ++i)
+        line.insert(third);
+    EXPECT_LE(line.historyBytes(), LineText::kHistoryBudget);
+    int steps = 0;
+    for (; line.canUndo(); ++steps)
+        line.undo();
+    EXPECT_EQ(steps, 3);  // the oldest went first
+    EXPECT_EQ(line.text(), "first" + third);
+
+    // A step beyond the budget on its own is still kept.
+    line.setText("x");
+    line.selectAll();
+    line.insert(third + third + third + third);
+    EXPECT_TRUE(line.canUndo());
+    line.undo();
+    EXPECT_EQ(line.text(), "x");
+}
+
 TEST(LineText, CaretStopsAtWordsAndWholeCharacters)
 {
     LineText line;

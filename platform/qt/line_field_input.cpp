@@ -46,6 +46,7 @@ bool LineField::moveKey(QKeyEvent* event)
     const Target start = [] { return 0; };
     const Target end = [&] { return t.size(); };
     const Target here = [&] { return t.cursor(); };
+    // Ctrl+Home and Ctrl+End move nothing, as in QLineEdit.
     const std::tuple<QKeySequence::StandardKey, const Target&, bool> moves[] = {
         {QKeySequence::MoveToNextChar, next, false},
         {QKeySequence::MoveToPreviousChar, previous, false},

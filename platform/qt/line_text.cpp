@@ -122,6 +122,8 @@ void LineText::undo()
     text_.replace(edit.position, edit.inserted.size(), edit.removed);
     anchor_ = edit.anchorBefore;
     cursor_ = edit.cursorBefore;
+    // Unlike QLineEdit, typing after an undo never joins the step undone:
+    // one Ctrl+Z takes back one thing the user did.
     open_ = false;
 }
 
@@ -132,6 +134,8 @@ void LineText::redo()
     const Edit& edit = history_[done_++];
     last_ = {edit.position, edit.removed, edit.inserted};
     text_.replace(edit.position, edit.removed.size(), edit.inserted);
+    // After what it puts back; QLineEdit puts the caret where the next step
+    // began, and lets typing join the step redone.
     cursor_ = anchor_ = edit.position + static_cast<int>(edit.inserted.size());
     open_ = false;
 }

@@ -4,12 +4,14 @@
 #include "cp1252.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -100,6 +102,9 @@ void ShowErrorBox(const std::string& caption, const std::string& text)
             delete grid->replaceWidget(label, new qt::WrappedText(box.text(), &box));
             label->hide();
         }
+        // Ctrl+C copies the message, as it does from a Windows message box.
+        QObject::connect(new QShortcut(QKeySequence::Copy, &box), &QShortcut::activated,
+            [&box] { QGuiApplication::clipboard()->setText(box.text()); });
         box.exec();
     }
     // The window and the control that were active get the focus back.

@@ -22,8 +22,8 @@ namespace {
 
 // Plain text that wraps at blanks where it can and anywhere where it must.
 // It stands in for the box's own label, which breaks only at blanks; that
-// label stays, hidden, and keeps the message: screen readers and Ctrl+C take
-// it from there, as they do from any QMessageBox.
+// label stays, hidden, and keeps the message as it is, which is what screen
+// readers read from any QMessageBox and what Ctrl+C copies here.
 class WrappedText : public QWidget {
 public:
     WrappedText(const QString& text, QWidget* parent) : QWidget(parent), text_(text)
@@ -102,7 +102,7 @@ void ShowErrorBox(const std::string& caption, const std::string& text)
             delete grid->replaceWidget(label, new qt::WrappedText(box.text(), &box));
             label->hide();
         }
-        // Ctrl+C copies the message, as it does from a Windows message box.
+        // As on Windows, Ctrl+C copies what the box says: here the message alone.
         QObject::connect(new QShortcut(QKeySequence::Copy, &box), &QShortcut::activated,
             [&box] { QGuiApplication::clipboard()->setText(box.text()); });
         box.exec();

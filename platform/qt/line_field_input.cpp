@@ -27,6 +27,19 @@ QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
 
 using Kind = LineText::Kind;
 
+// A composition as the field will hold it once committed, character for
+// character so that the input method's positions in it still hold: what the
+// code page has no code for shows as "?" already.
+QString ShownPreedit(const QString& preedit)
+{
+    QString shown = preedit;
+    for (QChar& c : shown) {
+        const QString kept = InCodePage1252(QString(c));
+        c = kept.size() == 1 ? kept[0] : QChar(u'?');
+    }
+    return shown;
+}
+
 }  // namespace
 
 // --- keyboard
@@ -182,7 +195,7 @@ void LineField::inputMethodEvent(QInputMethodEvent* event)
     if (commit)
         text_.insert(InCodePage1252(event->commitString()), Kind::Typed);
 
-    preedit_ = event->preeditString();
+    preedit_ = ShownPreedit(event->preeditString());
     preeditCursor_ = static_cast<int>(preedit_.size());
     preeditCaret_ = true;
     preeditFormats_.clear();

@@ -250,6 +250,16 @@ TEST_F(Field, WhatArrivesIsKeptAsCodePage1252Keeps)
             ways[way](QString::fromUtf8(utf8));
             EXPECT_EQ(field.text(), QString::fromUtf8(kept)) << utf8 << ", way " << way;
         }
+
+    // A composition shows already as it will be kept.
+    const auto composing = [&](const char* utf8) {
+        field.setText("a");
+        QInputMethodEvent event(QString::fromUtf8(utf8), {});
+        QApplication::sendEvent(&field, &event);
+        return field.grab().toImage();
+    };
+    EXPECT_EQ(composing("\u4E2D\u00F1"), composing("?\u00F1"));
+    EXPECT_NE(composing("\u00E9\u00F1"), composing("?\u00F1"));
 }
 
 TEST_F(Field, PositionsAroundAPreeditAreTextPositions)

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -253,12 +253,10 @@ TEST(LikeQLineEdit, UndoSteps)
         State edit {}, field {};
         EXPECT_EQ(FirstDifference(c.actions, &edit, &field), -1)
             << c.name << ": QLineEdit " << edit.Show().toStdString() << ", ours " << field.Show().toStdString();
-        if (c.expected) {
-            Pair pair;
-            for (const Action& action : c.actions)
-                pair.Apply(action);
-            EXPECT_EQ(pair.Field().Show().section(" (", 0, 0), QString(c.expected)) << c.name;
-        }
+        Pair pair;
+        for (const Action& action : c.actions)
+            pair.Apply(action);
+        EXPECT_EQ(pair.Field().Show().section(" (", 0, 0), QString(c.expected)) << c.name;
     }
 }
 
@@ -270,8 +268,9 @@ TEST(LikeQLineEdit, DeliberateDifferences)
         {"Ctrl+BackSpace with a selection", {T("ab"), K(Qt::Key_A, Ctrl), K(Qt::Key_Backspace, Ctrl)}, "|"},
         {"Ctrl+Delete with a selection", {T("abc"), K(Qt::Key_Left, Shift), K(Qt::Key_Delete, Ctrl)}, "ab|"},
         // Spanish opening marks end a word.
-        {"¿ ends a word", {T("\u00BFqu\u00E9?"), K(Qt::Key_Home), K(Qt::Key_Right, Ctrl)}, "\u00BF|qu\u00E9?"},
-        {"¡ ends a word", {T("\u00A1ya!"), M(Action::DoubleClick, 2)}, "\u00A1[ya]!"},
+        {"an opening question mark ends a word", {T("\u00BFqu\u00E9?"), K(Qt::Key_Home), K(Qt::Key_Right, Ctrl)},
+            "\u00BF|qu\u00E9?"},
+        {"an opening exclamation mark ends a word", {T("\u00A1ya!"), M(Action::DoubleClick, 2)}, "\u00A1[ya]!"},
         // An undo or a redo ends a run of typing: one Ctrl+Z never takes
         // back what was typed on both sides of it.
         {"typing after an undo", {T("ab"), K(Qt::Key_Backspace), K(Qt::Key_Z, Ctrl), T("c"), K(Qt::Key_Z, Ctrl)},
@@ -294,6 +293,7 @@ TEST(LikeQLineEdit, DeliberateDifferences)
 
 TEST(LikeQLineEdit, RandomSequences)
 {
+    // No opening question or exclamation mark: they end a word here on purpose.
     const QString letters = QString("ab Z\u00F1\u00E1_,.-'\u20AC\u00AB");
     const std::vector<Action> keys = [] {
         std::vector<Action> all;

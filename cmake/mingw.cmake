@@ -4,13 +4,18 @@
 #
 # The program alone (-DBQ_BUILD_TESTS=OFF) takes the win32 thread model,
 # which links no winpthread; GoogleTest needs std::mutex, which only the
-# posix thread model has, so builds with tests take that one.
+# posix thread model has, so builds with tests take that one. The choice is
+# cached and handed to CMake's compiler checks, which see no BQ_BUILD_TESTS.
 set(CMAKE_SYSTEM_NAME Windows)
-if(DEFINED BQ_BUILD_TESTS AND NOT BQ_BUILD_TESTS)
-  set(BQ_MINGW_THREADS win32)
-else()
-  set(BQ_MINGW_THREADS posix)
+if(NOT BQ_MINGW_THREADS)
+  if(DEFINED BQ_BUILD_TESTS AND NOT BQ_BUILD_TESTS)
+    set(BQ_MINGW_THREADS win32)
+  else()
+    set(BQ_MINGW_THREADS posix)
+  endif()
 endif()
+set(BQ_MINGW_THREADS ${BQ_MINGW_THREADS} CACHE STRING "MinGW-w64 thread model: win32 or posix")
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES BQ_MINGW_THREADS)
 set(CMAKE_C_COMPILER ${BQ_MINGW_TRIPLE}-gcc-${BQ_MINGW_THREADS})
 set(CMAKE_CXX_COMPILER ${BQ_MINGW_TRIPLE}-g++-${BQ_MINGW_THREADS})
 set(CMAKE_RC_COMPILER ${BQ_MINGW_TRIPLE}-windres)

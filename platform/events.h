@@ -2,6 +2,8 @@
 
 // What a backend reports back to the neutral layer. Each call runs on the
 // loop's thread and never lets an exception out into the toolkit's frames.
+// Events report only what the user did: a change the layer makes through the
+// backend (a text set, a button checked) raises none.
 
 #include "keys.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-enum class TKey { Other, Tab, Enter, Escape, Space };
+enum class TKey { Other, Tab, Enter, Escape, Space, Left, Right, Up, Down };
 
 struct TShiftState {
     bool Shift = false;

@@ -27,9 +27,9 @@ start_x_session() {
   [ -n "$display" ] || { echo "start_x_session: no X server could be started" >&2; return 1; }
   export DISPLAY=$display XDG_RUNTIME_DIR="$x_session_dir"
   [ "$wm_config" == none ] && return
-  # Once, a run went on without a window manager and its windows were never
-  # managed: wait for it, start it again if it ends or does not come up, and
-  # say so when it never does.
+  # Windows mapped before the window manager runs may stay unmanaged: wait
+  # until it names itself on the root, start it again if it ends or does not
+  # come up, and say so when it never does.
   for attempt in 1 2 3; do
     openbox ${wm_config:+--config-file "$wm_config"} >"$x_session_dir/openbox.log" 2>&1 &
     x_session_wm=$!

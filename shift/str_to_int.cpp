@@ -1,4 +1,4 @@
-#include "text_shift.h"
+#include "str_to_int.h"
 
 #include <algorithm>
 #include <optional>

@@ -31,7 +31,7 @@ std::string CalcularResultado(const std::string& origen, const std::string& text
     const unsigned char step = Step(StrToInt(textoCuenta), sumar);
     std::string resultado;
     // One pass: read the source, write the result, no zero-filling first.
-    // The callback's size argument is not trusted: some libraries hand over
+    // The callback's size argument is not trusted: GCC 12's libstdc++ hands over
     // the new capacity there, not the size asked for.
     resultado.resize_and_overwrite(origen.size(), [&](char* out, std::size_t) {
         std::transform(origen.begin(), origen.end(), out, [step](char c) { return Shifted(c, step); });

@@ -1,20 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <string>
 
-// Raised when a count text is not an integer. The message keeps every byte of
-// the text as typed; what() stops at the first code 0, Message() does not.
-class EConvertError : public std::exception {
-public:
-    explicit EConvertError(std::string message) : message_(std::move(message)) {}
-    const char* what() const noexcept override { return message_.c_str(); }
-    const std::string& Message() const noexcept { return message_; }
-
-private:
-    std::string message_;
-};
+#include "str_to_int.h"
 
 // Moves one character `cuenta` codes up (sumar) or down, modulo 256.
 std::string DesplazarCaracter(char caracter, std::int32_t cuenta, bool sumar);
@@ -23,7 +12,3 @@ std::string DesplazarCaracter(char caracter, std::int32_t cuenta, bool sumar);
 // without reading the count. Throws EConvertError for a count that is not an
 // integer.
 std::string CalcularResultado(const std::string& origen, const std::string& textoCuenta, bool sumar);
-
-// Reads a 32-bit signed integer: leading spaces, then decimal with an optional
-// sign, or hexadecimal after "$", "x", "X", "0x" or "0X". Throws EConvertError.
-std::int32_t StrToInt(const std::string& texto);

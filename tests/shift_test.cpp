@@ -116,18 +116,22 @@ TEST(CalcularResultado, Examples)
             << "source [" << c.source << "] count [" << c.count << "]";
 }
 
-TEST(CalcularResultado, MatchesDesplazarCaracterAndRoundTrips)
+TEST(CalcularResultado, EveryCodeMovesModulo256AndRoundTrips)
 {
     std::string all;
     for (int code = 0; code < 256; ++code)
         all += static_cast<char>(code);
-    for (const char* count : {"1", "-77", "$7FFFFFFF", "-2147483648", "1000"}) {
-        const std::string there = CalcularResultado(all, count, true);
-        std::string expected;
-        for (char c : all)
-            expected += DesplazarCaracter(c, StrToInt(count), true);
-        EXPECT_EQ(there, expected) << count;
-        EXPECT_EQ(CalcularResultado(there, count, false), all) << count;
+    const struct {
+        const char* text;
+        std::int64_t value;
+    } counts[] = {{"1", 1}, {"-77", -77}, {"$7FFFFFFF", 2147483647}, {"-2147483648", -2147483648LL}, {"1000", 1000}};
+    for (const auto& count : counts) {
+        const std::string there = CalcularResultado(all, count.text, true);
+        ASSERT_EQ(there.size(), all.size());
+        for (int code = 0; code < 256; ++code)
+            EXPECT_EQ(static_cast<unsigned char>(there[code]), ((code + count.value) % 256 + 256) % 256)
+                << count.text << " code " << code;
+        EXPECT_EQ(CalcularResultado(there, count.text, false), all) << count.text;
     }
 }
 

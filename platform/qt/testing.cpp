@@ -29,6 +29,14 @@ Qt::Key QtKey(TKey key, bool shift)
         return Qt::Key_Escape;
     case TKey::Space:
         return Qt::Key_Space;
+    case TKey::Left:
+        return Qt::Key_Left;
+    case TKey::Right:
+        return Qt::Key_Right;
+    case TKey::Up:
+        return Qt::Key_Up;
+    case TKey::Down:
+        return Qt::Key_Down;
     default:
         return Qt::Key_unknown;
     }

@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace platform::backend {
 
@@ -210,8 +211,10 @@ std::string Text(Handle* handle)
 void SetChecked(Handle* handle, bool checked)
 {
     // The layer keeps the group; Qt's own exclusivity would refuse to clear
-    // the checked button.
+    // the checked button. A change made here is the layer's, not the user's:
+    // it raises no toggled signal.
     if (auto* button = qobject_cast<QAbstractButton*>(Widget(handle))) {
+        const QSignalBlocker blocker(button);
         const bool exclusive = button->autoExclusive();
         button->setAutoExclusive(false);
         button->setChecked(checked);

@@ -22,6 +22,14 @@ UINT VirtualKey(TKey key)
         return VK_ESCAPE;
     case TKey::Space:
         return VK_SPACE;
+    case TKey::Left:
+        return VK_LEFT;
+    case TKey::Right:
+        return VK_RIGHT;
+    case TKey::Up:
+        return VK_UP;
+    case TKey::Down:
+        return VK_DOWN;
     default:
         return 0;
     }

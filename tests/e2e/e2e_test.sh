@@ -45,12 +45,20 @@ click() {  # click X Y in client coordinates
   sleep 0.1
 }
 
-# A field's whole text, through the clipboard: field X Y.
+# A field's whole text, through the clipboard: field X Y. A marker goes on
+# the clipboard first and the copy must replace it, so that a copy that never
+# happened cannot pass for the text an earlier one left there.
 field() {
+  local marker="no copy $RANDOM$RANDOM" text
+  printf '%s' "$marker" | xclip -i -selection clipboard
   click "$1" "$2"
   xdotool key ctrl+a ctrl+c
-  sleep 0.2
-  xclip -o -selection clipboard 2>/dev/null
+  for _ in $(seq 50); do
+    text=$(xclip -o -selection clipboard 2>/dev/null)
+    [ "$text" != "$marker" ] && break
+    sleep 0.1
+  done
+  printf '%s' "$text"
 }
 result() { field 200 74; }
 

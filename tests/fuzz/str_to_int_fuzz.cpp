@@ -1,7 +1,7 @@
 // The conversion either returns a value that survives being written back in
 // decimal and in "$" hexadecimal, or throws EConvertError with the exact
 // message. Anything else (another exception, a crash, UB) is a finding.
-#include "text_shift.h"
+#include "str_to_int.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -115,6 +115,26 @@ TEST_F(MainWindow, TabOrderRunsThroughTheCheckedRadioButtonBothWays)
     EXPECT_EQ(t::FocusedControl(form.get()), form->bCalcular);
 }
 
+// Arrow keys move the check, the focus and the one tab stop along the pair.
+TEST_F(MainWindow, ArrowKeysMoveBetweenTheRadioButtons)
+{
+    const struct {
+        TKey key;
+        TRadioButton* checked;
+    } steps[] = {{TKey::Down, form->opRestar}, {TKey::Up, form->opSumar}, {TKey::Right, form->opRestar},
+        {TKey::Left, form->opSumar}};
+    form->opSumar->SetFocus();
+    for (const auto& step : steps) {
+        t::PressKey(step.key);
+        TRadioButton* other = step.checked == form->opSumar ? form->opRestar : form->opSumar;
+        EXPECT_EQ(t::FocusedControl(form.get()), step.checked) << step.checked->Name;
+        EXPECT_TRUE(step.checked->Checked()) << step.checked->Name;
+        EXPECT_FALSE(other->Checked()) << step.checked->Name;
+        EXPECT_TRUE(step.checked->TabStop()) << step.checked->Name;
+        EXPECT_FALSE(other->TabStop()) << step.checked->Name;
+    }
+}
+
 TEST_F(MainWindow, EscWithoutModifiersClosesFromAnyControl)
 {
     for (TWinControl* control : form->TabStops()) {

@@ -63,5 +63,6 @@ std::string Abbreviated(std::string text)
 
 void TApplication::ShowException(const std::string& message)
 {
-    platform::backend::ShowErrorBox(Title, Abbreviated(WithFullStop(message)));
+    const std::string text = WithFullStop(message);
+    platform::backend::ShowErrorBox(Title, text, Abbreviated(text));
 }

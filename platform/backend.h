@@ -60,6 +60,10 @@ void MoveOuter(Handle* form, int left, int top);
 
 void RunLoop();
 void QuitLoop();
-void ShowErrorBox(const std::string& caption, const std::string& text);
+// A modal box with the stop icon and one button, titled `caption`, showing
+// `shown` (the message, abbreviated when too long to lay out); where the
+// toolkit lets screen readers and Ctrl+C take a text of its own, they get
+// `message` whole. Gives the active window and focus back when it closes.
+void ShowErrorBox(const std::string& caption, const std::string& message, const std::string& shown);
 
 }  // namespace platform::backend

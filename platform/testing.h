@@ -29,7 +29,9 @@ std::string AccessibleName(TControl* control);
 
 struct MessageBoxSeen {
     std::string caption;
+    // What a screen reader reads, and what the box shows.
     std::string text;
+    std::string shown;
     bool stopIcon = false;
     std::vector<std::string> buttons;
     bool modal = false;

@@ -29,6 +29,7 @@ public:
     WrappedText(const QString& text, QWidget* parent) : QWidget(parent), text_(text)
     {
         setObjectName("message_text");
+        setProperty("text", text);  // for the test driver
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
@@ -89,17 +90,17 @@ private:
 
 namespace platform::backend {
 
-void ShowErrorBox(const std::string& caption, const std::string& text)
+void ShowErrorBox(const std::string& caption, const std::string& message, const std::string& shown)
 {
     const QPointer<QWidget> active = QApplication::activeWindow();
     const QPointer<QWidget> focus = QApplication::focusWidget();
     {
-        QMessageBox box(QMessageBox::Critical, qt::ToQString(caption), qt::ToQString(text), QMessageBox::Ok, active);
+        QMessageBox box(QMessageBox::Critical, qt::ToQString(caption), qt::ToQString(message), QMessageBox::Ok, active);
         box.setTextFormat(Qt::PlainText);  // a count text is shown as typed, never as markup
         auto* label = box.findChild<QLabel*>("qt_msgbox_label");
         auto* grid = qobject_cast<QGridLayout*>(box.layout());
         if (label && grid) {
-            delete grid->replaceWidget(label, new qt::WrappedText(box.text(), &box));
+            delete grid->replaceWidget(label, new qt::WrappedText(qt::ToQString(shown), &box));
             label->hide();
         }
         // As on Windows, Ctrl+C copies what the box says: here the message alone.

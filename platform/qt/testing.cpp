@@ -129,6 +129,7 @@ std::vector<MessageBoxSeen> WithMessageBoxes(const std::function<void()>& action
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
         entry.text = qt::FromQString(accessible ? accessible->text(QAccessible::Value) : QString());
         const auto* label = box->findChild<QWidget*>("message_text");
+        entry.shown = label ? qt::FromQString(label->property("text").toString()) : std::string();
         entry.fitsOnScreen = label && box->frameGeometry().width() <= box->screen()->availableGeometry().width() &&
             label->minimumSizeHint().width() <= label->width() &&
             label->heightForWidth(label->width()) <= label->height();

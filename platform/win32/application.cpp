@@ -217,13 +217,14 @@ std::string Breakable(const std::string& text)
 
 }  // namespace
 
-void ShowErrorBox(const std::string& caption, const std::string& text)
+void ShowErrorBox(const std::string& caption, const std::string&, const std::string& shown)
 {
+    // A message box reads and copies what it shows: the shown text alone.
     // The box disables its owner while it is open. Windows gives neither the
     // activation nor the focus back by itself afterwards.
     HWND active = ::GetActiveWindow();
     HWND focus = ::GetFocus();
-    ::MessageBoxA(active, Breakable(text).c_str(), caption.c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+    ::MessageBoxA(active, Breakable(shown).c_str(), caption.c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
     if (active && ::IsWindow(active))
         ::SetActiveWindow(active);
     if (focus && ::IsWindow(focus)) {

@@ -284,6 +284,7 @@ void CALLBACK WatchForBox(HWND, UINT, UINT_PTR, DWORD)
     entry.text = WindowText(::GetDlgItem(box, 0xFFFF));
     for (std::size_t at = entry.text.find("\r\n"); at != std::string::npos; at = entry.text.find("\r\n", at))
         entry.text.erase(at, 2);
+    entry.shown = entry.text;
     BoxParts parts;
     ::EnumChildWindows(box, CollectPart, reinterpret_cast<LPARAM>(&parts));
     entry.stopIcon = SameIcon(parts.icon, ::LoadIconA(nullptr, IDI_HAND));

@@ -33,7 +33,7 @@ TEST(QtErrorBox, ScreenReadersAndCtrlCGetTheMessageItself)
         box->buttons().front()->click();
     });
     watcher.start(5);
-    platform::backend::ShowErrorBox("Brenvik Quilmera", message);
+    platform::backend::ShowErrorBox("Brenvik Quilmera", message, message);
     EXPECT_EQ(read, expected);
     EXPECT_EQ(copied, expected);
 }

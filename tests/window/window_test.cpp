@@ -242,38 +242,32 @@ TEST_F(MainWindow, CountThatIsNotAnIntegerShowsTheErrorBoxAndChangesNothing)
     }
 }
 
-TEST_F(MainWindow, HugeCountTextShowsBothEndsOfTheMessage)
+TEST_F(MainWindow, LongCountTextsFitTheErrorBoxWhichReadsAsTheMessage)
 {
-    const std::string count = "7" + std::string(1 << 20, ' ') + "x";
-    Fill("abc", count, true);
-    const auto boxes = PressCalcular();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text.size(), 1024u);
-    EXPECT_EQ(boxes[0].text.substr(0, 3), "'7 ");
-    EXPECT_NE(boxes[0].text.find('\x85'), std::string::npos);  // the ellipsis
-    EXPECT_TRUE(boxes[0].text.ends_with(" x' no es un valor entero v\xE1lido."));
-    EXPECT_EQ(form->txtNumSumar->Text(), count);
-}
-
-TEST_F(MainWindow, LongCountTextWrapsInsideTheErrorBoxWhichReadsAsTheMessage)
-{
-    // What the box gives a screen reader is the message, with nothing added
-    // for the wrapping; a count too long to show whole keeps both ends
-    // around an ellipsis.
+    // The box wraps a long count anywhere and reads as the message, with
+    // nothing added for the wrapping. A count too long to lay out is shown by
+    // both ends around an ellipsis.
     const auto message = [](const std::string& count) { return "'" + count + "' no es un valor entero v\xE1lido."; };
-    const std::string shortCount = std::string(200, '7') + "x";
-    const std::string longMessage = message(std::string(10000, '9'));
-    const std::pair<std::string, std::string> cases[] = {
-        {"x", message("x")},
-        {shortCount, message(shortCount)},
-        {std::string(10000, '9'), longMessage.substr(0, 512) + '\x85' + longMessage.substr(longMessage.size() - 511)},
-    };
-    for (const auto& [count, shown] : cases) {
+    const std::string huge = "7" + std::string(1 << 20, ' ') + "x";
+    const std::string counts[] = {"x", std::string(200, '7') + "x", std::string(10000, '9'), huge};
+    for (const std::string& count : counts) {
+        const std::string full = message(count);
+        const std::string shown =
+            full.size() <= 1024 ? full : full.substr(0, 512) + '\x85' + full.substr(full.size() - 511);
         Fill("abc", count, true);
         const auto boxes = PressCalcular();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_TRUE(boxes[0].fitsOnScreen) << count.size();
+        EXPECT_EQ(boxes[0].shown, shown) << count.size();
+#ifdef _WIN32
+        // A Windows message box reads as it shows, and breaks nowhere in a
+        // long run of blanks.
         EXPECT_EQ(boxes[0].text, shown) << count.size();
+        EXPECT_TRUE(boxes[0].fitsOnScreen || count == huge) << count.size();
+#else
+        EXPECT_EQ(boxes[0].text, full) << count.size();
+        EXPECT_TRUE(boxes[0].fitsOnScreen) << count.size();
+#endif
+        EXPECT_EQ(form->txtNumSumar->Text(), count);
     }
 }
 

@@ -16,7 +16,8 @@ kernel_runs_32bit() {
 
 # start_wine_session: a private prefix in a temp folder, made once, for
 # programs on the current DISPLAY. Spanish locale, so that the ANSI code page
-# is 1252; Wine's own messages off; no Mono or Gecko prompts.
+# is 1252 and Wine's own texts are Spanish; Wine's own messages off; no Mono
+# or Gecko prompts.
 start_wine_session() {
   wine_session_dir=$(mktemp -d)
   export WINEPREFIX=$wine_session_dir/prefix WINEDEBUG=-all LANG=es_ES.UTF-8

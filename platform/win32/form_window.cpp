@@ -62,11 +62,15 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         // Moved to a screen of another density: laid out again for it, with
         // fonts made for it, where Windows suggests. The size is the layout's,
         // which follows the text's height rather than the density itself.
+        // Moving and resizing in one step: under an X window manager a move
+        // followed by a resize can be lost.
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
         form->dpi = HIWORD(wParam);
-        ::SetWindowPos(
-            hwnd, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        form->bounds.Left = suggested->left;
+        form->bounds.Top = suggested->top;
+        form->moving = true;
         events::DensityChanged(form->form, form->dpi);
+        form->moving = false;
         SetSmallIcon(form);
         return 0;
     }

@@ -41,6 +41,7 @@ struct Handle {
     HICON icons[2] = {};  // a form's big and small icon
     std::span<const unsigned char> smallIcons {};  // the icon group its small icon comes from
     int dpi = 96;  // of a form: the density it is laid out for
+    bool moving = false;  // a form's next resize also moves it to its bounds' top left
     Handle* parent = nullptr;  // a control's form
     std::vector<Handle*> children {};  // a form's controls, in z-order
     Handle* firstFocus = nullptr;  // a form's control to focus once shown

@@ -43,8 +43,8 @@ void SetStyle(backend::Handle* handle, DWORD style)
 void ResizeForm(backend::Handle* form)
 {
     const SIZE outer = OuterSize(form);
-    ::SetWindowPos(
-        form->hwnd, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    ::SetWindowPos(form->hwnd, nullptr, form->bounds.Left, form->bounds.Top, outer.cx, outer.cy,
+        (form->moving ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     FitClient(form);
 }
 

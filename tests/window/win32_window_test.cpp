@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,14 +118,17 @@ RECT ChangeDensity(HWND form, int from, int dpi)
     RECT suggested {outer.left + 10, outer.top + 20, outer.left + 10 + MulDiv(outer.right - outer.left, dpi, from),
         outer.top + 20 + MulDiv(outer.bottom - outer.top, dpi, from)};
     ::SendMessageA(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-    // Under a window manager the window moves once it has answered.
-    for (int wait = 0;
-         wait < 50 && ::GetWindowRect(form, &outer) && (outer.left != suggested.left || outer.top != suggested.top);
-         ++wait) {
+    // Under an X window manager the window takes its place once the manager
+    // has answered: until its rectangle has stayed the same for a quarter of
+    // a second.
+    RECT last {};
+    for (int same = 0, wait = 0; same < 5 && wait < 60; ++wait) {
         t::ProcessEvents();
-        ::Sleep(20);
+        ::Sleep(50);
+        ::GetWindowRect(form, &outer);
+        same = ::EqualRect(&outer, &last) ? same + 1 : 0;
+        last = outer;
     }
-    t::ProcessEvents();
     return suggested;
 }
 
@@ -224,6 +228,130 @@ TEST(Density, MovedToOtherScreensTheWindowIsLaidOutAsAStartThereWouldLayItOut)
         EXPECT_TRUE(form->opRestar->Checked()) << dpi;
     }
     EXPECT_TRUE(Take(hwnd) == start);
+}
+
+// The windows of this program that the taskbar has a button for. Wine's
+// shell gives each button the window it stands for as its id.
+std::vector<HWND> TaskbarButtons()
+{
+    std::vector<HWND> windows;
+    HWND tray = ::FindWindowA("Shell_TrayWnd", nullptr);
+    for (HWND button = tray ? ::GetWindow(tray, GW_CHILD) : nullptr; button;
+         button = ::GetWindow(button, GW_HWNDNEXT)) {
+        auto* window = reinterpret_cast<HWND>(::GetWindowLongPtrA(button, GWLP_ID));
+        DWORD process = 0;
+        if (::IsWindowVisible(button) && window && ::IsWindow(window) && ::GetWindowThreadProcessId(window, &process) &&
+            process == ::GetCurrentProcessId())
+            windows.push_back(window);
+    }
+    return windows;
+}
+
+HWND ButtonFor(HWND window)
+{
+    HWND tray = ::FindWindowA("Shell_TrayWnd", nullptr);
+    for (HWND button = tray ? ::GetWindow(tray, GW_CHILD) : nullptr; button; button = ::GetWindow(button, GW_HWNDNEXT))
+        if (reinterpret_cast<HWND>(::GetWindowLongPtrA(button, GWLP_ID)) == window)
+            return button;
+    return nullptr;
+}
+
+// The taskbar follows the windows on its own time: its buttons once they
+// have stayed the same for a quarter of a second.
+std::vector<HWND> SettledTaskbarButtons()
+{
+    std::vector<HWND> seen = TaskbarButtons();
+    for (int same = 0, wait = 0; same < 5 && wait < 60; ++wait) {
+        t::ProcessEvents();
+        ::Sleep(50);
+        std::vector<HWND> now = TaskbarButtons();
+        same = now == seen ? same + 1 : 0;
+        seen = std::move(now);
+    }
+    return seen;
+}
+
+std::string Title(HWND hwnd)
+{
+    char text[256] = "";
+    ::GetWindowTextA(hwnd, text, sizeof(text));
+    return text;
+}
+
+// A left click where a user would click, through the system's input.
+void ClickAt(HWND hwnd)
+{
+    RECT rect {};
+    ::GetWindowRect(hwnd, &rect);
+    ::SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    INPUT inputs[2] {};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ::SendInput(2, inputs, sizeof(INPUT));
+}
+
+bool WaitFor(const std::function<bool()>& condition)
+{
+    for (int wait = 0; wait < 100 && !condition(); ++wait) {
+        t::ProcessEvents();
+        ::Sleep(20);
+    }
+    return condition();
+}
+
+std::vector<HWND> buttonsWhileBoxOpen;
+int boxTicks = 0;
+
+// Runs inside the error box's own loop: once the taskbar has had time to
+// follow, notes its buttons and closes the box.
+void CALLBACK LookWhileBoxOpen(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND box = ::FindWindowA("#32770", "Brenvik Quilmera");
+    if (!box || !::IsWindowVisible(box) || ++boxTicks < 10)
+        return;
+    if (buttonsWhileBoxOpen.empty())
+        buttonsWhileBoxOpen = TaskbarButtons();
+    ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+// Where a taskbar shows (Wine's virtual desktop with its shell), the
+// program stands on it as on Windows: one button, for the hidden
+// application window that owns the main window and carries the title.
+TEST(Taskbar, OneButtonForTheApplicationWindowThatRestoresTheWindowAsItWas)
+{
+    if (!::IsWindowVisible(::FindWindowA("Shell_TrayWnd", nullptr)))
+        GTEST_SKIP() << "no taskbar here";
+    const auto form = ShownMainWindow();
+    HWND hwnd = Window(*form);
+    HWND application = ::GetWindow(hwnd, GW_OWNER);
+    ASSERT_NE(application, nullptr);
+    EXPECT_EQ(Title(application), "Brenvik Quilmera");
+    EXPECT_EQ(SettledTaskbarButtons(), std::vector<HWND> {application});
+
+    // Minimised from the window, restored by the button.
+    t::Click(form->txtNumSumar);
+    ::SendMessageA(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindowVisible(hwnd) || ::IsIconic(hwnd); }));
+    EXPECT_EQ(SettledTaskbarButtons(), std::vector<HWND> {application});
+    ClickAt(ButtonFor(application));
+    EXPECT_TRUE(WaitFor([&] { return ::IsWindowVisible(hwnd) && ::GetForegroundWindow() == hwnd; }));
+    EXPECT_EQ(::GetFocus(), form->txtNumSumar->Handle()->hwnd);
+    EXPECT_EQ(SettledTaskbarButtons(), std::vector<HWND> {application});
+
+    // The error box adds no button, and the focus comes back after it.
+    form->txtTextoIntroducido->SetText("abc");
+    form->txtNumSumar->SetText("x");
+    buttonsWhileBoxOpen.clear();
+    boxTicks = 0;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, LookWhileBoxOpen);
+    t::Click(form->bCalcular);
+    ::KillTimer(nullptr, timer);
+    EXPECT_GE(boxTicks, 10);
+    EXPECT_EQ(buttonsWhileBoxOpen, std::vector<HWND> {application});
+    EXPECT_EQ(::GetForegroundWindow(), hwnd);
+    EXPECT_EQ(::GetFocus(), form->bCalcular->Handle()->hwnd);
+    EXPECT_EQ(SettledTaskbarButtons(), std::vector<HWND> {application});
 }
 
 // Run in a program started at 144 dpi: away to a 96-dpi screen, the window

@@ -5,6 +5,7 @@
 // Friend of TForm: the layer's own callback into it.
 struct FormEvents {
     static void Place(TForm* form) { form->Place(); }
+    static void LayOut(TForm* form, int dpi) { form->LayOut(dpi); }
 };
 
 namespace platform::events {
@@ -80,6 +81,11 @@ bool KeyDown(TForm* form, TKey key, TShiftState shift)
 void Framed(TForm* form)
 {
     Dispatch([&] { FormEvents::Place(form); });
+}
+
+void DensityChanged(TForm* form, int dpi)
+{
+    Dispatch([&] { FormEvents::LayOut(form, dpi); });
 }
 
 void Closed(TForm* form)

@@ -21,6 +21,9 @@ bool KeyDown(TForm* form, TKey key, TShiftState shift);
 // The form is shown and, under a window manager, framed: its outer size is
 // known.
 void Framed(TForm* form);
+// The form now stands on a screen of another density: it lays itself out
+// again for it.
+void DensityChanged(TForm* form, int dpi);
 void Closed(TForm* form);
 
 }  // namespace platform::events

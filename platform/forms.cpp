@@ -85,7 +85,8 @@ TForm::TForm(TComponent* AOwner, std::string_view className, const EventTable& h
         const auto data = platform::FindResource(className);
         if (data.empty())
             throw std::logic_error("no stored description for " + std::string(className));
-        Build(ParseFormDescription({reinterpret_cast<const char*>(data.data()), data.size()}), handlers);
+        layout_ = ParseFormDescription({reinterpret_cast<const char*>(data.data()), data.size()});
+        Build(handlers);
     } catch (...) {
         // No destructor runs for a constructor that throws.
         DestroyComponents();
@@ -100,34 +101,15 @@ TForm::~TForm()
     backend::Destroy(handle_);
 }
 
-void TForm::Build(const FormDescription& description, const EventTable& handlers)
+void TForm::Build(const EventTable& handlers)
 {
+    const FormDescription& description = layout_;
     const ObjectDescription& form = description.form;
     CheckKeys(form,
         {"Caption", "Left", "Top", "ClientWidth", "ClientHeight", "BorderStyle", "BorderIcons", "Position", "Font.Name",
             "Font.Height", "PixelsPerInch", "TextHeight", "Icon"});
     Name = form.name;
-    font_ = {form.Get("Font.Name"), -form.GetInt("Font.Height")};
-
-    // Another density: scale the font first, then the layout by how much the
-    // text height changed.
-    int numerator = 1;
-    int denominator = 1;
-    const int designDpi = form.GetInt("PixelsPerInch");
-    const int designTextHeight = form.GetInt("TextHeight");
-    if (const int dpi = backend::ScreenDpi(); dpi != designDpi) {
-        font_.Height = MulDiv(font_.Height, dpi, designDpi);
-        if (const int textHeight = backend::TextHeight(font_); textHeight != designTextHeight) {
-            numerator = textHeight;
-            denominator = designTextHeight;
-        }
-    }
-    const auto scale = [&](int value) { return MulDiv(value, numerator, denominator); };
-
-    clientSize_ = {scale(form.GetInt("ClientWidth")), scale(form.GetInt("ClientHeight"))};
-    backend::SetFont(handle_, font_);
     backend::SetFrame(handle_, Frame(form));
-    backend::SetBounds(handle_, {0, 0, clientSize_.Width, clientSize_.Height});
     backend::SetText(handle_, form.Get("Caption"));
     if (form.Has("Icon"))
         backend::SetIcon(handle_, platform::FindResource(form.Get("Icon")));
@@ -143,12 +125,9 @@ void TForm::Build(const FormDescription& description, const EventTable& handlers
                 "FocusControl"});
         TControl* control = NewControl(object.type, this);
         control->Name = object.name;
-        control->SetFont(font_);
         control->SetCaption(object.Has("Caption") ? object.Get("Caption")
                 : object.Has("Text")              ? object.Get("Text")
                                                   : "");
-        control->SetBounds({scale(object.GetInt("Left")), scale(object.GetInt("Top")), scale(object.GetInt("Width")),
-            scale(object.GetInt("Height"))});
         if (auto* winControl = dynamic_cast<TWinControl*>(control); winControl && object.Has("TabOrder"))
             winControl->TabOrder = object.GetInt("TabOrder");
         if (auto* button = dynamic_cast<TButton*>(control)) {
@@ -162,6 +141,7 @@ void TForm::Build(const FormDescription& description, const EventTable& handlers
                 radio->OnClick = Handler(handlers, object.Get("OnClick"));
         }
     }
+    LayOut(backend::ScreenDpi());
 
     for (const ObjectDescription& object : description.controls)
         if (object.Has("FocusControl")) {
@@ -181,6 +161,37 @@ void TForm::Build(const FormDescription& description, const EventTable& handlers
     for (TWinControl* control : chain)
         handles.push_back(control->Handle());
     backend::SetTabOrder(handles);
+}
+
+void TForm::LayOut(int dpi)
+{
+    // Another density: scale the font first, then the layout by how much the
+    // text height changed. Always from the stored description, so that a
+    // window moved between screens comes back exactly as it was.
+    const ObjectDescription& form = layout_.form;
+    font_ = {form.Get("Font.Name"), -form.GetInt("Font.Height")};
+    int numerator = 1;
+    int denominator = 1;
+    const int designDpi = form.GetInt("PixelsPerInch");
+    const int designTextHeight = form.GetInt("TextHeight");
+    if (dpi != designDpi) {
+        font_.Height = MulDiv(font_.Height, dpi, designDpi);
+        if (const int textHeight = backend::TextHeight(font_); textHeight != designTextHeight) {
+            numerator = textHeight;
+            denominator = designTextHeight;
+        }
+    }
+    const auto scale = [&](int value) { return MulDiv(value, numerator, denominator); };
+
+    clientSize_ = {scale(form.GetInt("ClientWidth")), scale(form.GetInt("ClientHeight"))};
+    backend::SetFont(handle_, font_);
+    backend::SetBounds(handle_, {0, 0, clientSize_.Width, clientSize_.Height});
+    for (const ObjectDescription& object : layout_.controls) {
+        auto* control = dynamic_cast<TControl*>(FindComponent(object.name));
+        control->SetFont(font_);
+        control->SetBounds({scale(object.GetInt("Left")), scale(object.GetInt("Top")), scale(object.GetInt("Width")),
+            scale(object.GetInt("Height"))});
+    }
 }
 
 std::string TForm::Caption() const { return backend::Text(handle_); }

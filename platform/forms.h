@@ -2,6 +2,7 @@
 
 #include "classes.h"
 #include "controls.h"
+#include "form_description.h"
 
 #include <exception>
 #include <functional>
@@ -10,8 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct FormDescription;
 
 enum class TPosition { poDesigned, poScreenCenter };
 
@@ -55,10 +54,13 @@ protected:
 private:
     friend struct FormEvents;
 
-    void Build(const FormDescription& description, const EventTable& handlers);
+    void Build(const EventTable& handlers);
+    // Font, client size and control bounds for a screen of this density.
+    void LayOut(int dpi);
     void Place();
 
     platform::backend::Handle* handle_ = nullptr;
+    FormDescription layout_;  // kept to lay the form out again at another density
     TSize clientSize_;
     TFont font_;
     TPosition position_ = TPosition::poDesigned;

@@ -2,7 +2,9 @@
 """Draw the Brenvik Quilmera icon: a letter tile "A", an arrow, and a tile "D".
 
 Writes resources/brenvik-quilmera.ico (one 32x32 image, 4 bits per pixel),
-resources/brenvik-quilmera.png (32x32 RGBA), and for Linux desktops the same
+resources/brenvik-quilmera-small.ico (the title bar's and taskbar's icon at
+16, 20 and 24 pixels, 32 bits per pixel with alpha, so that no system scales
+the 16-colour image down), resources/brenvik-quilmera.png (32x32 RGBA), and for Linux desktops the same
 picture as resources/icons/brenvik-quilmera-N.png at the hicolor sizes and as
 resources/icons/brenvik-quilmera.svg. Standard library only, so the icon can
 be regenerated on any machine without extra packages.
@@ -136,6 +138,39 @@ def ico_bytes(grid):
 
 
 HICOLOR_SIZES = (16, 24, 48, 64, 128, 256)
+# The small icon at 96, 120 and 144 dots per inch.
+SMALL_SIZES = (16, 20, 24)
+
+
+def small_ico_bytes(images):
+    """One 32-bit BGRA image per size, each with the AND mask Windows
+    still expects (set where fully transparent)."""
+    bodies = []
+    for pixels in images:
+        size = len(pixels)
+        xor = bytearray()
+        for row in reversed(pixels):
+            for r, g, b, a in row:
+                xor += bytes((b, g, r, a))
+        mask = bytearray()
+        for row in reversed(pixels):
+            line = bytearray((size + 7) // 8)
+            for x, (_, _, _, a) in enumerate(row):
+                if a == 0:
+                    line[x // 8] |= 0x80 >> (x % 8)
+            line += b"\0" * (-len(line) % 4)
+            mask += line
+        header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0,
+                             len(xor) + len(mask), 0, 0, 0, 0)
+        bodies.append((size, header + bytes(xor) + bytes(mask)))
+
+    out = struct.pack("<HHH", 0, 1, len(bodies))
+    offset = 6 + 16 * len(bodies)
+    for size, body in bodies:
+        out += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32,
+                           len(body), offset)
+        offset += len(body)
+    return out + b"".join(body for _, body in bodies)
 
 
 def rgba_grid(grid):
@@ -230,6 +265,8 @@ def main():
     grid = index_map()
     pixels = rgba_grid(grid)
     outputs = [("brenvik-quilmera.ico", ico_bytes(grid)),
+               ("brenvik-quilmera-small.ico", small_ico_bytes(
+                   [resampled(pixels, size) for size in SMALL_SIZES])),
                ("brenvik-quilmera.png", png_bytes(pixels)),
                ("icons/brenvik-quilmera.svg", svg_text(grid).encode())]
     outputs += [("icons/brenvik-quilmera-%d.png" % size,

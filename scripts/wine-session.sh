@@ -14,9 +14,12 @@ kernel_runs_32bit() {
   [ "$status" -eq 42 ]
 }
 
-# start_wine_session: a private prefix in a temp folder, made once, for
-# programs on the current DISPLAY. Spanish locale, so that the ANSI code page
-# is 1252; Wine's own messages off; no Mono or Gecko prompts.
+# start_wine_session [desktop]: a private prefix in a temp folder, made once,
+# for programs on the current DISPLAY. Spanish locale, so that the ANSI code
+# page is 1252 and Wine's own texts are Spanish; Wine's own messages off; no
+# Mono or Gecko prompts. With "desktop", Wine shows its windows in a virtual
+# desktop the size of the display, with its shell: a taskbar with a button
+# per program, as on Windows.
 start_wine_session() {
   wine_session_dir=$(mktemp -d)
   export WINEPREFIX=$wine_session_dir/prefix WINEDEBUG=-all LANG=es_ES.UTF-8
@@ -24,6 +27,18 @@ start_wine_session() {
   # A server started on another display would keep our windows there.
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+  # Debian's Wine looks for its own fonts (fonts-wine) elsewhere than where
+  # the package puts them: the caption buttons' symbols come from Marlett.
+  ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  if [ "${1:-}" == desktop ]; then
+    local explorer='HKCU\Software\Wine\Explorer' size
+    size=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+    /usr/lib/wine/wine64 reg add "$explorer" /v Desktop /d Default /f >/dev/null 2>&1
+    /usr/lib/wine/wine64 reg add "$explorer\Desktops" /v Default /d "$size" /f >/dev/null 2>&1
+    /usr/lib/wine/wine64 reg add "$explorer\Desktops\Default" /v EnableShell /t REG_DWORD /d 1 /f >/dev/null 2>&1
+    # The desktop process reads them when it starts.
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+  fi
   # A server of its own, kept running, so that each test program does not
   # start Wine afresh.
   /usr/lib/wine/wineserver -w

@@ -99,6 +99,19 @@ bool MinimizeApplication(HWND form)
     return true;
 }
 
+WNDCLASSEXA ClassWithIcons(const char* name, WNDPROC procedure)
+{
+    WNDCLASSEXA windowClass {};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = ::GetModuleHandleA(nullptr);
+    windowClass.hIcon = ::LoadIconA(windowClass.hInstance, "MAINICON");
+    windowClass.hIconSm = static_cast<HICON>(::LoadImageA(windowClass.hInstance, kSmallIcon, IMAGE_ICON,
+        ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    windowClass.lpszClassName = name;
+    return windowClass;
+}
+
 HFONT FontOf(const TFont& font)
 {
     // A few fonts for the life of the program; controls share them.
@@ -146,12 +159,8 @@ void Initialize()
     INITCOMMONCONTROLSEX controls {sizeof(controls), ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
 
-    WNDCLASSA windowClass {};
-    windowClass.lpfnWndProc = win32::ApplicationProc;
-    windowClass.hInstance = ::GetModuleHandleA(nullptr);
-    windowClass.hIcon = ::LoadIconA(windowClass.hInstance, "MAINICON");
-    windowClass.lpszClassName = win32::kApplicationClass;
-    if (!::RegisterClassA(&windowClass))
+    const WNDCLASSEXA windowClass = win32::ClassWithIcons(win32::kApplicationClass, win32::ApplicationProc);
+    if (!::RegisterClassExA(&windowClass))
         throw std::runtime_error("brenvik-quilmera: cannot register its window class");
     initialized = true;
 }

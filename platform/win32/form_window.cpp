@@ -58,6 +58,22 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if ((wParam & 0xFFF0) == SC_MINIMIZE && MinimizeApplication(hwnd))
             return 0;
         break;
+    case WM_DPICHANGED: {
+        // Moved to a screen of another density: laid out again for it, with
+        // fonts made for it, where Windows suggests. The size is the layout's,
+        // which follows the text's height rather than the density itself.
+        // Moving and resizing in one step: under an X window manager a move
+        // followed by a resize can be lost.
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        form->dpi = HIWORD(wParam);
+        form->bounds.Left = suggested->left;
+        form->bounds.Top = suggested->top;
+        form->moving = true;
+        events::DensityChanged(form->form, form->dpi);
+        form->moving = false;
+        SetSmallIcon(form);
+        return 0;
+    }
     case WM_CLOSE:
         ::ShowWindow(hwnd, SW_HIDE);
         events::Closed(form->form);
@@ -128,24 +144,25 @@ void RegisterFormClass()
     static bool registered = false;
     if (registered)
         return;
-    WNDCLASSA windowClass {};
-    windowClass.lpfnWndProc = FormProc;
-    windowClass.hInstance = ::GetModuleHandleA(nullptr);
+    WNDCLASSEXA windowClass = ClassWithIcons(kFormClass, FormProc);
     windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kFormClass;
-    registered = ::RegisterClassA(&windowClass) != 0;
+    registered = ::RegisterClassExA(&windowClass) != 0;
 }
 
-SIZE OuterSize(const backend::Handle* form)
+void FitClient(backend::Handle* form)
 {
-    // Once made, the window's own styles: the system adds some of its own.
-    const DWORD style = form->hwnd ? static_cast<DWORD>(::GetWindowLongPtrA(form->hwnd, GWL_STYLE)) : form->style;
-    const DWORD extendedStyle =
-        form->hwnd ? static_cast<DWORD>(::GetWindowLongPtrA(form->hwnd, GWL_EXSTYLE)) : form->extendedStyle;
-    RECT rect {0, 0, form->bounds.Width, form->bounds.Height};
-    ::AdjustWindowRectEx(&rect, style, FALSE, extendedStyle);
-    return {rect.right - rect.left, rect.bottom - rect.top};
+    // The frame the system draws can differ from the one reckoned (extended
+    // styles of its own, a frame not scaled to the density): the client size
+    // is what counts.
+    RECT client {};
+    RECT outer {};
+    ::GetClientRect(form->hwnd, &client);
+    if (client.right == form->bounds.Width && client.bottom == form->bounds.Height)
+        return;
+    ::GetWindowRect(form->hwnd, &outer);
+    ::SetWindowPos(form->hwnd, nullptr, 0, 0, outer.right - outer.left + form->bounds.Width - client.right,
+        outer.bottom - outer.top + form->bounds.Height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MakeWindows(backend::Handle* form)
@@ -160,12 +177,7 @@ void MakeWindows(backend::Handle* form)
     form->hwnd = ::CreateWindowExA(form->extendedStyle, kFormClass, form->text.c_str(), form->style, bounds.Left,
         bounds.Top, outer.cx, outer.cy, owner, nullptr, ::GetModuleHandleA(nullptr), nullptr);
     ::SetWindowLongPtrA(form->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    // The system may add extended styles of its own that change the frame.
-    RECT client {};
-    ::GetClientRect(form->hwnd, &client);
-    if (client.right != bounds.Width || client.bottom != bounds.Height)
-        ::SetWindowPos(form->hwnd, nullptr, 0, 0, outer.cx + bounds.Width - client.right,
-            outer.cy + bounds.Height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClient(form);
     const WPARAM sizes[] = {ICON_BIG, ICON_SMALL};
     for (int i = 0; i < 2; ++i)
         if (form->icons[i])

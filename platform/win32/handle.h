@@ -4,6 +4,7 @@
 
 #include "windows_api.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct Handle {
     HFONT font = nullptr;
     bool checked = false;
     HICON icons[2] = {};  // a form's big and small icon
+    std::span<const unsigned char> smallIcons {};  // the icon group its small icon comes from
+    int dpi = 96;  // of a form: the density it is laid out for
+    bool moving = false;  // a form's next resize also moves it to its bounds' top left
     Handle* parent = nullptr;  // a control's form
     std::vector<Handle*> children {};  // a form's controls, in z-order
     Handle* firstFocus = nullptr;  // a form's control to focus once shown
@@ -58,14 +62,24 @@ HWND ApplicationWindow();
 // The first form still alive: the one the application window stands for.
 backend::Handle* MainForm();
 void SetMainForm(backend::Handle* form);
+// The icon group drawn for the title bar and the taskbar.
+constexpr char kSmallIcon[] = "SMALLICON";
+// A window class of the program's, with its icons.
+WNDCLASSEXA ClassWithIcons(const char* name, WNDPROC procedure);
 // Registers the form's window class once.
 void RegisterFormClass();
 // Makes a form's window and its controls' windows in one step.
 void MakeWindows(backend::Handle* form);
 // Makes the window of a control added to a form already made.
 void MakeControl(backend::Handle* control, HWND form);
-// The outer size that gives a form its client size.
+// The outer size that gives a form its client size at its density.
 SIZE OuterSize(const backend::Handle* form);
+// Resizes a made form so that its client has the size asked for.
+void FitClient(backend::Handle* form);
+// The small icon's size at a density.
+int SmallIconSize(int dpi);
+// Gives a form the small icon for its density.
+void SetSmallIcon(backend::Handle* form);
 // Translates and dispatches one message as the loop does: the form's keys
 // first, then dialog navigation.
 void Dispatch(MSG& message);

@@ -5,6 +5,7 @@
 #include "events.h"
 #include "forms.h"
 #include "handle.h"
+#include "resources.h"
 
 #include <algorithm>
 #include <utility>
@@ -42,11 +43,38 @@ void SetStyle(backend::Handle* handle, DWORD style)
 void ResizeForm(backend::Handle* form)
 {
     const SIZE outer = OuterSize(form);
-    ::SetWindowPos(
-        form->hwnd, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    ::SetWindowPos(form->hwnd, nullptr, form->bounds.Left, form->bounds.Top, outer.cx, outer.cy,
+        (form->moving ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    FitClient(form);
+}
+
+// The image of an icon group that fits `size`, as an icon of that size.
+HICON IconOfSize(std::span<const unsigned char> group, int size)
+{
+    auto* directory = const_cast<unsigned char*>(group.data());
+    const int id = ::LookupIconIdFromDirectoryEx(directory, TRUE, size, size, LR_DEFAULTCOLOR);
+    HRSRC found = ::FindResourceA(nullptr, MAKEINTRESOURCEA(id), RT_ICON);
+    HGLOBAL loaded = found ? ::LoadResource(nullptr, found) : nullptr;
+    auto* bits = loaded ? static_cast<BYTE*>(::LockResource(loaded)) : nullptr;
+    return bits ? ::CreateIconFromResourceEx(bits, ::SizeofResource(nullptr, found), TRUE, 0x00030000, size, size, 0)
+                : nullptr;
 }
 
 }  // namespace
+
+void SetSmallIcon(backend::Handle* form)
+{
+    if (form->smallIcons.empty())
+        return;
+    HICON icon = IconOfSize(form->smallIcons, SmallIconSize(form->dpi));
+    if (!icon)
+        return;
+    HICON previous = std::exchange(form->icons[1], icon);
+    if (form->hwnd)
+        ::SendMessageA(form->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    if (previous)
+        ::DestroyIcon(previous);
+}
 
 }  // namespace platform::win32
 
@@ -59,6 +87,7 @@ Handle* CreateForm(TForm* form)
     handle->style = win32::FrameStyleBits({});
     handle->extendedStyle = WS_EX_CONTROLPARENT;
     handle->bounds = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
+    handle->dpi = ScreenDpi();
     if (!win32::MainForm())
         win32::SetMainForm(handle);
     return handle;
@@ -277,25 +306,16 @@ void SetFrame(Handle* form, const FrameStyle& style)
 
 void SetIcon(Handle* form, std::span<const unsigned char> group)
 {
-    // The icon group's directory picks the image that fits each size.
+    // The icon group's directory picks the image that fits. The title bar
+    // and the taskbar take the small icons drawn for them.
     if (group.empty())
         return;
-    auto* directory = const_cast<unsigned char*>(group.data());
-    const std::pair<WPARAM, int> sizes[] = {{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}};
-    for (int i = 0; i < 2; ++i) {
-        const auto [which, metric] = sizes[i];
-        const int size = ::GetSystemMetrics(metric);
-        const int id = ::LookupIconIdFromDirectoryEx(directory, TRUE, size, size, LR_DEFAULTCOLOR);
-        HRSRC found = ::FindResourceA(nullptr, MAKEINTRESOURCEA(id), RT_ICON);
-        HGLOBAL loaded = found ? ::LoadResource(nullptr, found) : nullptr;
-        auto* bits = loaded ? static_cast<BYTE*>(::LockResource(loaded)) : nullptr;
-        if (!bits)
-            continue;
-        form->icons[i] =
-            ::CreateIconFromResourceEx(bits, ::SizeofResource(nullptr, found), TRUE, 0x00030000, size, size, 0);
-        if (form->hwnd && form->icons[i])
-            ::SendMessageA(form->hwnd, WM_SETICON, which, reinterpret_cast<LPARAM>(form->icons[i]));
-    }
+    form->icons[0] = win32::IconOfSize(group, ::GetSystemMetrics(SM_CXICON));
+    if (form->hwnd && form->icons[0])
+        ::SendMessageA(form->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(form->icons[0]));
+    const auto small = platform::FindResource(win32::kSmallIcon);
+    form->smallIcons = small.empty() ? group : small;
+    win32::SetSmallIcon(form);
 }
 
 void Show(Handle* form)

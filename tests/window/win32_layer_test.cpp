@@ -1,5 +1,5 @@
 // The Win32 backend's pieces that need no window: the code page the "A"
-// functions map with, and the icon in the resource section.
+// functions map with, and the icons in the resource section.
 #include "resources.h"
 
 #include <windows.h>
@@ -30,6 +30,20 @@ TEST(Icon, MainIconGroupHoldsOneImageOf32PixelsIn16Colours)
         SizeofResource(nullptr, image), TRUE, 0x00030000, 32, 32, 0);
     ASSERT_NE(icon, nullptr);
     DestroyIcon(icon);
+}
+
+TEST(Icon, SmallIconGroupHoldsItsOwnImagesForThreeDensities)
+{
+    // Drawn for the sizes, not scaled down from the 16-colour image.
+    const auto group = platform::FindResource("SMALLICON");
+    ASSERT_GE(group.size(), 6u + 3 * 14u);
+    ASSERT_EQ(group[4] | group[5] << 8, 3);
+    for (int i = 0; i < 3; ++i) {
+        const unsigned char* entry = group.data() + 6 + 14 * i;
+        EXPECT_EQ(entry[0], 16 + 4 * i);  // width: 16, 20, 24
+        EXPECT_EQ(entry[1], 16 + 4 * i);  // height
+        EXPECT_EQ(entry[6] | entry[7] << 8, 32);  // bits per pixel
+    }
 }
 
 TEST(Resources, TheFormDescriptionIsFoundByClassName)

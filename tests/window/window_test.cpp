@@ -231,7 +231,8 @@ TEST_F(MainWindow, CountThatIsNotAnIntegerShowsTheErrorBoxAndChangesNothing)
         EXPECT_EQ(boxes[0].text, "' 7 <b>x</b>' no es un valor entero v\xE1lido.");
         EXPECT_TRUE(boxes[0].stopIcon);
         EXPECT_TRUE(boxes[0].modal);
-        EXPECT_EQ(boxes[0].buttons.size(), 1u);
+        // One button, in the system's language like the program's own texts.
+        EXPECT_EQ(boxes[0].buttons, std::vector<std::string> {"Aceptar"});
         EXPECT_TRUE(boxes[0].fitsOnScreen);
         EXPECT_EQ(form->txtTextoResultado->Text(), "bcd");
         EXPECT_EQ(form->txtTextoIntroducido->Text(), "abc");

@@ -55,6 +55,13 @@ check "MAINICON: one image" 1 "$(grep -c 'Element no' <<<"$icon")"
 # "width height colors pad" as octal escapes: 32, 32, 16 colours, then 1 plane of 4 bits.
 check "MAINICON: 32x32, 16 colours" '"\040\040\020\000", 1, 4,' \
   "$(sed -n 's/^ *\("[^"]*", [0-9]*, [0-9]*,\).*Element no 1.*/\1/p' <<<"$icon")"
+small=$(block '^"SMALLICON" 14')
+check "SMALLICON: 16, 20 and 24 pixels, 32 bits each" \
+  '"\020\020\000\000", 1, 32, "\024\024\000\000", 1, 32, "\030\030\000\000", 1, 32,' \
+  "$(sed -n 's/^ *\("[^"]*", [0-9]*, [0-9]*,\).*Element no.*/\1/p' <<<"$small" | tr '\n' ' ' | sed 's/ $//')"
+manifest=$(sed -n '/^1 24 /,/^END/p' <<<"$rc")
 check "manifest" 1 "$(grep -c '^1 24 ' <<<"$rc")"
+check "manifest: per-monitor aware (v2), system-aware before it" 2 \
+  "$(grep -cE '>true</dpiAware>|>PerMonitorV2</dpiAwareness>' <<<"$manifest")"
 
 finish_checks

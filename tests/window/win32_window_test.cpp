@@ -1,0 +1,371 @@
+// The main window's Win32 side: its icons, and moving to screens of other
+// densities, which Windows tells a per-monitor aware program with
+// WM_DPICHANGED (Wine sends none itself).
+#include "UnidadMenuPrincipal.h"
+#include "handle.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace t = platform::testing;
+
+namespace {
+
+std::unique_ptr<TformMenuPrincipal> ShownMainWindow()
+{
+    Application->Title = "Brenvik Quilmera";
+    std::unique_ptr<TformMenuPrincipal> form(new TformMenuPrincipal(Application));
+    form->Show();
+    t::ProcessEvents();
+    return form;
+}
+
+HWND Window(const TForm& form) { return form.Handle()->hwnd; }
+
+int IconWidth(HICON icon)
+{
+    ICONINFO info {};
+    if (!icon || !::GetIconInfo(icon, &info))
+        return 0;
+    BITMAP bitmap {};
+    ::GetObjectA(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+    for (HBITMAP part : {info.hbmColor, info.hbmMask})
+        if (part)
+            ::DeleteObject(part);
+    return bitmap.bmWidth;
+}
+
+int FontHeight(HWND hwnd)
+{
+    LOGFONTA font {};
+    ::GetObjectA(reinterpret_cast<HFONT>(::SendMessageA(hwnd, WM_GETFONT, 0, 0)), sizeof(font), &font);
+    return font.lfHeight;
+}
+
+// The height of "0" in a window's font: what the layout scales by.
+int TextHeight(HWND hwnd)
+{
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageA(hwnd, WM_GETFONT, 0, 0)));
+    SIZE size {};
+    ::GetTextExtentPoint32A(dc, "0", 1, &size);
+    ::SelectObject(dc, previous);
+    ::DeleteDC(dc);
+    return size.cy;
+}
+
+// What the windows show, as the system has them.
+struct Child {
+    std::string text;
+    RECT bounds;  // in the form's client area
+    int fontHeight;
+    bool visible;
+    bool operator==(const Child& other) const
+    {
+        return text == other.text && ::EqualRect(&bounds, &other.bounds) && fontHeight == other.fontHeight &&
+            visible == other.visible;
+    }
+};
+
+struct Snapshot {
+    SIZE client;
+    std::vector<Child> children;
+    HWND focus;
+    bool operator==(const Snapshot& other) const
+    {
+        return client.cx == other.client.cx && client.cy == other.client.cy && children == other.children &&
+            focus == other.focus;
+    }
+};
+
+Snapshot Take(HWND form)
+{
+    Snapshot shot {};
+    RECT client {};
+    ::GetClientRect(form, &client);
+    shot.client = {client.right, client.bottom};
+    for (HWND child = ::GetWindow(form, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        char text[256] = "";
+        ::GetWindowTextA(child, text, sizeof(text));
+        RECT bounds {};
+        ::GetWindowRect(child, &bounds);
+        ::MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&bounds), 2);
+        shot.children.push_back({text, bounds, FontHeight(child), ::IsWindowVisible(child) != FALSE});
+    }
+    shot.focus = ::GetFocus();
+    return shot;
+}
+
+RECT Bounds(TControl* control)
+{
+    RECT bounds {};
+    ::GetWindowRect(control->Handle()->hwnd, &bounds);
+    ::MapWindowPoints(nullptr, Window(*control->Parent()), reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+}
+
+// Tells the form it now stands on a screen of `dpi`, with the window
+// rectangle Windows would suggest: moved a little, scaled from `from`.
+RECT ChangeDensity(HWND form, int from, int dpi)
+{
+    RECT outer {};
+    ::GetWindowRect(form, &outer);
+    RECT suggested {outer.left + 10, outer.top + 20, outer.left + 10 + MulDiv(outer.right - outer.left, dpi, from),
+        outer.top + 20 + MulDiv(outer.bottom - outer.top, dpi, from)};
+    ::SendMessageA(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    // Under an X window manager the window takes its place once the manager
+    // has answered: until its rectangle has stayed the same for a quarter of
+    // a second.
+    RECT last {};
+    for (int same = 0, wait = 0; same < 5 && wait < 60; ++wait) {
+        t::ProcessEvents();
+        ::Sleep(50);
+        ::GetWindowRect(form, &outer);
+        same = ::EqualRect(&outer, &last) ? same + 1 : 0;
+        last = outer;
+    }
+    return suggested;
+}
+
+// The window as a start at `dpi` lays it out: as designed at 96 dpi;
+// elsewhere the font scaled by the density, then everything by how much the
+// height of its "0" changed from the 13 pixels it was designed with.
+void ExpectLaidOutFor(TformMenuPrincipal& form, int dpi)
+{
+    const int fontHeight = MulDiv(11, dpi, 96);
+    EXPECT_EQ(form.Font().Height, fontHeight) << dpi;
+    const int height = dpi == 96 ? 13 : TextHeight(form.txtTextoIntroducido->Handle()->hwnd);
+    const auto scale = [&](int value) { return MulDiv(value, height, 13); };
+    const auto scaled = [&](int left, int top, int width, int height) {
+        return RECT {scale(left), scale(top), scale(left) + scale(width), scale(top) + scale(height)};
+    };
+
+    RECT client {};
+    ::GetClientRect(Window(form), &client);
+    EXPECT_EQ(client.right, scale(402)) << dpi;
+    EXPECT_EQ(client.bottom, scale(142)) << dpi;
+    EXPECT_EQ(form.ClientSize(), (TSize {scale(402), scale(142)})) << dpi;
+    const std::pair<TControl*, RECT> fixed[] = {
+        {form.txtTextoIntroducido, scaled(138, 14, 239, 21)},
+        {form.txtTextoResultado, scaled(138, 64, 239, 21)},
+        {form.bCalcular, scaled(314, 38, 63, 23)},
+        {form.txtNumSumar, scaled(138, 39, 39, 21)},
+        {form.Button1, scaled(302, 90, 75, 25)},
+        {form.opSumar, scaled(186, 41, 56, 17)},
+        {form.opRestar, scaled(246, 42, 56, 17)},
+    };
+    for (const auto& [control, expected] : fixed) {
+        const RECT bounds = Bounds(control);
+        EXPECT_TRUE(::EqualRect(&bounds, &expected)) << control->Name << " at " << dpi << ": " << bounds.left << ","
+                                                     << bounds.top << " " << bounds.right << "," << bounds.bottom;
+    }
+    // Labels keep the right edge of their designed box (134 at 96 dpi); the
+    // left follows their text.
+    const std::pair<TLabel*, RECT> labels[] = {
+        {form.Label1, scaled(107, 16, 27, 13)},
+        {form.Label2, scaled(86, 66, 48, 13)},
+        {form.sw, scaled(12, 40, 122, 13)},
+    };
+    for (const auto& [label, designed] : labels) {
+        const RECT bounds = Bounds(label);
+        EXPECT_EQ(bounds.right, designed.right) << label->Name << " at " << dpi;
+        EXPECT_EQ(bounds.top, designed.top) << label->Name << " at " << dpi;
+        EXPECT_GE(bounds.left, 0) << label->Name << " at " << dpi;
+    }
+    for (HWND child = ::GetWindow(Window(form), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        EXPECT_EQ(FontHeight(child), -fontHeight) << dpi;
+}
+
+TEST(SmallIcon, TheWindowAndItsClassHaveTheSizeAskedForAtEachDensity)
+{
+    const auto form = ShownMainWindow();
+    HWND hwnd = Window(*form);
+    EXPECT_EQ(IconWidth(reinterpret_cast<HICON>(::GetClassLongPtrA(hwnd, GCLP_HICONSM))), 16);
+    EXPECT_EQ(IconWidth(reinterpret_cast<HICON>(::GetClassLongPtrA(hwnd, GCLP_HICON))), 32);
+    EXPECT_EQ(IconWidth(reinterpret_cast<HICON>(::SendMessageA(hwnd, WM_GETICON, ICON_BIG, 0))), 32);
+    const std::pair<int, int> sizes[] = {{96, 16}, {144, 24}, {120, 20}, {96, 16}};
+    int from = 96;
+    for (const auto& [dpi, size] : sizes) {
+        ChangeDensity(hwnd, from, dpi);
+        from = dpi;
+        EXPECT_EQ(IconWidth(reinterpret_cast<HICON>(::SendMessageA(hwnd, WM_GETICON, ICON_SMALL, 0))), size) << dpi;
+    }
+}
+
+TEST(Density, MovedToOtherScreensTheWindowIsLaidOutAsAStartThereWouldLayItOut)
+{
+    const auto form = ShownMainWindow();
+    HWND hwnd = Window(*form);
+    form->txtTextoIntroducido->SetText("Hola");
+    form->txtNumSumar->SetText("7");
+    t::Click(form->opRestar);
+    form->txtNumSumar->SetFocus();
+    t::ProcessEvents();
+    const Snapshot start = Take(hwnd);
+    ASSERT_EQ(start.children.size(), 10u);
+
+    int from = 96;
+    for (const int dpi : {144, 120, 96}) {
+        const RECT suggested = ChangeDensity(hwnd, from, dpi);
+        from = dpi;
+        RECT outer {};
+        ::GetWindowRect(hwnd, &outer);
+        EXPECT_EQ(outer.left, suggested.left) << dpi;
+        EXPECT_EQ(outer.top, suggested.top) << dpi;
+        ExpectLaidOutFor(*form, dpi);
+        const Snapshot now = Take(hwnd);
+        ASSERT_EQ(now.children.size(), start.children.size()) << dpi;
+        for (std::size_t i = 0; i < now.children.size(); ++i) {
+            EXPECT_EQ(now.children[i].text, start.children[i].text) << dpi;
+            EXPECT_TRUE(now.children[i].visible) << dpi;
+        }
+        EXPECT_EQ(now.focus, start.focus) << dpi;
+        EXPECT_TRUE(form->opRestar->Checked()) << dpi;
+    }
+    EXPECT_TRUE(Take(hwnd) == start);
+}
+
+// The windows of this program that the taskbar has a button for. Wine's
+// shell gives each button the window it stands for as its id.
+std::vector<HWND> TaskbarButtons()
+{
+    std::vector<HWND> windows;
+    HWND tray = ::FindWindowA("Shell_TrayWnd", nullptr);
+    for (HWND button = tray ? ::GetWindow(tray, GW_CHILD) : nullptr; button;
+         button = ::GetWindow(button, GW_HWNDNEXT)) {
+        auto* window = reinterpret_cast<HWND>(::GetWindowLongPtrA(button, GWLP_ID));
+        DWORD process = 0;
+        if (::IsWindowVisible(button) && window && ::IsWindow(window) && ::GetWindowThreadProcessId(window, &process) &&
+            process == ::GetCurrentProcessId())
+            windows.push_back(window);
+    }
+    return windows;
+}
+
+HWND ButtonFor(HWND window)
+{
+    HWND tray = ::FindWindowA("Shell_TrayWnd", nullptr);
+    for (HWND button = tray ? ::GetWindow(tray, GW_CHILD) : nullptr; button; button = ::GetWindow(button, GW_HWNDNEXT))
+        if (reinterpret_cast<HWND>(::GetWindowLongPtrA(button, GWLP_ID)) == window)
+            return button;
+    return nullptr;
+}
+
+// The taskbar follows the windows on its own time: its buttons once they
+// have stayed the same for a quarter of a second.
+std::vector<HWND> SettledTaskbarButtons()
+{
+    std::vector<HWND> seen = TaskbarButtons();
+    for (int same = 0, wait = 0; same < 5 && wait < 60; ++wait) {
+        t::ProcessEvents();
+        ::Sleep(50);
+        std::vector<HWND> now = TaskbarButtons();
+        same = now == seen ? same + 1 : 0;
+        seen = std::move(now);
+    }
+    return seen;
+}
+
+std::string Title(HWND hwnd)
+{
+    char text[256] = "";
+    ::GetWindowTextA(hwnd, text, sizeof(text));
+    return text;
+}
+
+// A left click where a user would click, through the system's input.
+void ClickAt(HWND hwnd)
+{
+    RECT rect {};
+    ::GetWindowRect(hwnd, &rect);
+    ::SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    INPUT inputs[2] {};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ::SendInput(2, inputs, sizeof(INPUT));
+}
+
+bool WaitFor(const std::function<bool()>& condition)
+{
+    for (int wait = 0; wait < 100 && !condition(); ++wait) {
+        t::ProcessEvents();
+        ::Sleep(20);
+    }
+    return condition();
+}
+
+std::vector<HWND> buttonsWhileBoxOpen;
+int boxTicks = 0;
+
+// Runs inside the error box's own loop: once the taskbar has had time to
+// follow, notes its buttons and closes the box.
+void CALLBACK LookWhileBoxOpen(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND box = ::FindWindowA("#32770", "Brenvik Quilmera");
+    if (!box || !::IsWindowVisible(box) || ++boxTicks < 10)
+        return;
+    if (buttonsWhileBoxOpen.empty())
+        buttonsWhileBoxOpen = TaskbarButtons();
+    ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+// Where a taskbar shows (Wine's virtual desktop with its shell), the
+// program stands on it as on Windows: one button, for the hidden
+// application window that owns the main window and carries the title.
+TEST(Taskbar, OneButtonForTheApplicationWindowThatRestoresTheWindowAsItWas)
+{
+    if (!::IsWindowVisible(::FindWindowA("Shell_TrayWnd", nullptr)))
+        GTEST_SKIP() << "no taskbar here";
+    const auto form = ShownMainWindow();
+    HWND hwnd = Window(*form);
+    HWND application = ::GetWindow(hwnd, GW_OWNER);
+    ASSERT_NE(application, nullptr);
+    EXPECT_EQ(Title(application), "Brenvik Quilmera");
+    EXPECT_EQ(SettledTaskbarButtons(), std::vector<HWND> {application});
+
+    // Minimised from the window, restored by the button.
+    t::Click(form->txtNumSumar);
+    ::SendMessageA(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindowVisible(hwnd) || ::IsIconic(hwnd); }));
+    EXPECT_EQ(SettledTaskbarButtons(), std::vector<HWND> {application});
+    ClickAt(ButtonFor(application));
+    EXPECT_TRUE(WaitFor([&] { return ::IsWindowVisible(hwnd) && ::GetForegroundWindow() == hwnd; }));
+    EXPECT_EQ(::GetFocus(), form->txtNumSumar->Handle()->hwnd);
+    EXPECT_EQ(SettledTaskbarButtons(), std::vector<HWND> {application});
+
+    // The error box adds no button, and the focus comes back after it.
+    form->txtTextoIntroducido->SetText("abc");
+    form->txtNumSumar->SetText("x");
+    buttonsWhileBoxOpen.clear();
+    boxTicks = 0;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, LookWhileBoxOpen);
+    t::Click(form->bCalcular);
+    ::KillTimer(nullptr, timer);
+    EXPECT_GE(boxTicks, 10);
+    EXPECT_EQ(buttonsWhileBoxOpen, std::vector<HWND> {application});
+    EXPECT_EQ(::GetForegroundWindow(), hwnd);
+    EXPECT_EQ(::GetFocus(), form->bCalcular->Handle()->hwnd);
+    EXPECT_EQ(SettledTaskbarButtons(), std::vector<HWND> {application});
+}
+
+// Run in a program started at 144 dpi: away to a 96-dpi screen, the window
+// is the designed one; back, it is what the start gave.
+TEST(HighDensity, MovedToAStandardScreenAndBack)
+{
+    const auto form = ShownMainWindow();
+    HWND hwnd = Window(*form);
+    const Snapshot start = Take(hwnd);
+    ChangeDensity(hwnd, 144, 96);
+    ExpectLaidOutFor(*form, 96);
+    EXPECT_EQ(form->ClientSize(), (TSize {402, 142}));
+    ChangeDensity(hwnd, 96, 144);
+    EXPECT_TRUE(Take(hwnd) == start);
+}
+
+}  // namespace

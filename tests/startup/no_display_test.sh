@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A display that is missing or cannot be reached: a plain message naming it,
-# advice that works as typed, and exit code 1, never an abort.
+# A display, X or Wayland, that is missing or cannot be reached: a plain
+# message naming it, advice that works as typed, and exit code 1, never an
+# abort.
 set -uo pipefail
 program=$(realpath "${1:?usage: no_display_test.sh PROGRAM}")
 source "$(dirname "$0")/../check.sh"
@@ -16,8 +17,10 @@ run() {
 }
 
 cases=(
-  "|needs an X display, and DISPLAY is not set.|DISPLAY=:0 $program"
+  "|needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set.|DISPLAY=:0 $program"
   "DISPLAY=:77|cannot reach the X display \":77\".|DISPLAY=:0 $program"
+  "WAYLAND_DISPLAY=nowhere|cannot reach the Wayland display \"nowhere\".|DISPLAY=:0 $program"
+  "DISPLAY=:77 WAYLAND_DISPLAY=nowhere|cannot reach the X display \":77\", nor the Wayland display \"nowhere\".|DISPLAY=:0 $program"
   "DISPLAY=foo|cannot reach the X display \"foo\".|DISPLAY=:0 $program"
   "QT_QPA_PLATFORM=wayland|cannot reach the Wayland display \"wayland-0\".|env -u QT_QPA_PLATFORM DISPLAY=:0 $program"
 )

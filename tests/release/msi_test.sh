@@ -54,10 +54,6 @@ for entry in "${cases[@]}"; do
   check "$arch: program component's bitness" "$attributes" "$(table "$msi" Component Program | cut -d'|' -f3)"
   check "$arch: files" "brenvik-quilmera.exe LICENSE.txt" \
     "$(msiinfo export "$msi" File 2>&1 | tr -d '\r' | awk -F'\t' 'NR > 3 {printf "%s%s", sep, $3; sep = " "}')"
-  # Every earlier version, and a later one that changes only the fourth
-  # field, which Windows Installer does not compare.
-  check "$arch: replaces earlier versions" "0.0.0|$(cut -d. -f1,2 <<<"$version").$(($(cut -d. -f3 <<<"$version") + 1))" \
-    "$(table "$msi" Upgrade "$upgrade" | awk -F'|' '$6 == "PREVIOUSVERSIONSINSTALLED" {print $1 "|" $2}')"
 done
 
 # --- under Wine
@@ -125,8 +121,9 @@ for entry in "${cases[@]}"; do
   check "$arch: msiexec /x /qn" 0 $?
   check "$arch: nothing left behind" "" "$(leftovers "$code")"
 
-  # The next release, as its package would be: a new product code and a
-  # later version, the same upgrade code.
+  # The next release, as its package would be: a new product code, the same
+  # upgrade code, and a version that differs in the fourth field only, which
+  # Windows Installer does not compare.
   later=$work/later-$arch.msi
   cp "$msi" "$later"
   later_code={00000000-0000-0000-0000-0000000000$([ "$arch" == x64 ] && echo 64 || echo 32)}

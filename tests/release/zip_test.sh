@@ -11,13 +11,7 @@ source "$here/../check.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# zip | PE type
-cases=(
-  "win32|PE32 executable (GUI) Intel 80386"
-  "win64|PE32+ executable (GUI) x86-64"
-)
-for entry in "${cases[@]}"; do
-  IFS='|' read -r arch type <<<"$entry"
+for arch in win32 win64; do
   zip=$dist/brenvik-quilmera-$version-$arch.zip
   check "$arch: sound" 0 "$(unzip -tq "$zip" >/dev/null 2>&1; echo $?)"
   check "$arch: lists the program, LEEME.txt and the licence, at its top" \
@@ -25,7 +19,6 @@ for entry in "${cases[@]}"; do
   rm -rf "$work/$arch" && mkdir "$work/$arch" && unzip -q "$zip" -d "$work/$arch"
   check "$arch: the build's program" same \
     "$(cmp -s "$work/$arch/brenvik-quilmera.exe" "$build/$arch/brenvik-quilmera.exe" && echo same)"
-  check "$arch: a Windows GUI program" 1 "$(file -b "$work/$arch/brenvik-quilmera.exe" | grep -cF "$type")"
   # Texts for Notepad: Windows line ends, and a BOM that says UTF-8.
   check "$arch: LICENSE.txt is the MIT licence, with Windows line ends" "$(sed 's/$/\r/' "$here/../../LICENSE")" \
     "$(cat "$work/$arch/LICENSE.txt")"

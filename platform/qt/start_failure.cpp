@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,13 +52,23 @@ std::string Variable(const char* name, const char* fallback)
     return value.isEmpty() ? fallback : value.toStdString();
 }
 
+// Whether Qt said it found no plugin for the window system: Wayland's comes
+// in a package of its own, which is only recommended.
+bool PluginMissing(const std::string& name)
+{
+    const QString missing =
+        QStringLiteral("Could not find the Qt platform plugin \"%1\"").arg(QString::fromStdString(name));
+    return std::any_of(held.begin(), held.end(), [&](const Held& entry) { return entry.message.contains(missing); });
+}
+
 // The display a window system of QT_QPA_PLATFORM reaches, or nothing.
 std::string Display(const std::string& name)
 {
     if (name == "xcb")
         return "the X display \"" + Variable("DISPLAY", "") + "\"";
     if (name.starts_with("wayland"))
-        return "the Wayland display \"" + Variable("WAYLAND_DISPLAY", "wayland-0") + "\"";
+        return "the Wayland display \"" + Variable("WAYLAND_DISPLAY", "wayland-0") + "\"" +
+            (PluginMissing(name) ? " without Qt's Wayland plugin (on Debian, the package qt6-wayland)" : "");
     return "";
 }
 

@@ -32,6 +32,21 @@ for entry in "${cases[@]}"; do
   check "${setting:-no DISPLAY}: advice" "    $advice" "$(sed -n 4p <<<"$result")"
 done
 
+# Without Qt's Wayland plugin, as where qt6-wayland is not installed: Qt's
+# platform plugins folder without it, in a mount namespace of the test's own.
+platforms=$(dpkg -L qt6-wayland 2>/dev/null | sed -n 's|/libqwayland-generic\.so$||p')
+if [ -n "$platforms" ] && unshare -m true 2>/dev/null; then
+  mkdir "$empty/platforms"
+  cp "$platforms/libqxcb.so" "$empty/platforms/"
+  result=$(unshare -m sh -c 'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh "$empty/platforms" "$platforms" \
+    env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$empty" WAYLAND_DISPLAY=wayland-9 "$program" 2>&1)
+  check "without Qt's Wayland plugin: names the package that brings it" \
+    "brenvik-quilmera cannot reach the Wayland display \"wayland-9\" without Qt's Wayland plugin (on Debian, the package qt6-wayland)." \
+    "$(head -1 <<<"$result")"
+else
+  echo "not checked here: the program without Qt's Wayland plugin (a mount namespace needs root)"
+fi
+
 # Found on the PATH, the program is named as installed.
 result=$(run PATH="$(dirname "$program"):$PATH" DISPLAY=foo)
 check "on the PATH: advice names the installed program" "    DISPLAY=:0 brenvik-quilmera" "$(sed -n 4p <<<"$result")"

@@ -5,6 +5,7 @@
 #include "events.h"
 #include "handle.h"
 #include "start_failure.h"
+#include "window_system.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -14,8 +15,6 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTranslator>
-
-#include <stdexcept>
 
 namespace platform::qt {
 
@@ -75,13 +74,7 @@ void Initialize()
 {
     if (qApp)
         return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            throw std::runtime_error(qt::NoDisplayMessage("needs an X display, and DISPLAY is not set."));
-        // X11, under Wayland too through XWayland: the window places itself,
-        // which Wayland does not allow.
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
+    qt::ChooseWindowSystem();
     // Qt aborts when its window system cannot start (a display that is not
     // there); say so plainly and end with 1 instead.
     qt::WatchStart();

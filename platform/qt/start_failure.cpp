@@ -1,8 +1,11 @@
 #include "start_failure.h"
 
+#include "window_system.h"
+
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,16 +52,42 @@ std::string Variable(const char* name, const char* fallback)
     return value.isEmpty() ? fallback : value.toStdString();
 }
 
-// Which display the window system named in QT_QPA_PLATFORM could not reach.
+// Whether Qt said it found no plugin for the window system: Wayland's comes
+// in a package of its own, which is only recommended.
+bool PluginMissing(const std::string& name)
+{
+    const QString missing =
+        QStringLiteral("Could not find the Qt platform plugin \"%1\"").arg(QString::fromStdString(name));
+    return std::any_of(held.begin(), held.end(), [&](const Held& entry) { return entry.message.contains(missing); });
+}
+
+// The display a window system of QT_QPA_PLATFORM reaches, or nothing.
+std::string Display(const std::string& name)
+{
+    if (name == "xcb")
+        return "the X display \"" + Variable("DISPLAY", "") + "\"";
+    if (name.starts_with("wayland"))
+        return "the Wayland display \"" + Variable("WAYLAND_DISPLAY", "wayland-0") + "\"" +
+            (PluginMissing(name) ? " without Qt's Wayland plugin (on Debian, the package qt6-wayland)" : "");
+    return "";
+}
+
+// Which displays the window systems named in QT_QPA_PLATFORM, tried in turn,
+// could not reach.
 std::string Problem()
 {
     const std::string platform = Variable("QT_QPA_PLATFORM", "xcb");
-    const std::string name = platform.substr(0, platform.find_first_of(":;"));
-    if (name == "xcb")
-        return "cannot reach the X display \"" + Variable("DISPLAY", "") + "\".";
-    if (name.starts_with("wayland"))
-        return "cannot reach the Wayland display \"" + Variable("WAYLAND_DISPLAY", "wayland-0") + "\".";
-    return "cannot start the window system \"" + platform + "\".";
+    std::string displays;
+    for (std::size_t start = 0; start <= platform.size();) {
+        const std::size_t end = std::min(platform.find(';', start), platform.size());
+        const std::string entry = platform.substr(start, end - start);
+        const std::string display = Display(entry.substr(0, entry.find(':')));
+        if (display.empty())
+            return "cannot start the window system \"" + platform + "\".";
+        displays += (displays.empty() ? "" : ", nor ") + display;
+        start = end + 1;
+    }
+    return "cannot reach " + displays + ".";
 }
 
 }  // namespace
@@ -67,7 +96,7 @@ std::string NoDisplayMessage(const std::string& problem)
 {
     // Another window system asked for by name would win over DISPLAY.
     const std::string platform = Variable("QT_QPA_PLATFORM", "xcb");
-    const std::string unset = platform.starts_with("xcb") ? "" : "env -u QT_QPA_PLATFORM ";
+    const std::string unset = platform.starts_with("xcb") || !WindowSystemNamed() ? "" : "env -u QT_QPA_PLATFORM ";
     return std::string(kName) + " " + problem +
         "\nRun it from a desktop session, or point it at a running X server, for example:\n    " + unset +
         "DISPLAY=:0 " + ProgramCommand();

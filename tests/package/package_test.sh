@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and validates the desktop files,
-# then builds the Debian package and unpacks it into a scratch root.
+# then builds the Debian package, checks it with lintian, unpacks it into a
+# scratch root, and installs and purges it with apt-get as a user would.
 set -uo pipefail
 build=$(cd "${1:?usage: package_test.sh BUILD_DIR VERSION}" && pwd)
 version=${2:?usage: package_test.sh BUILD_DIR VERSION}
@@ -9,13 +10,13 @@ source "$(dirname "$0")/../check.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-icons=share/icons/hicolor
-files=(
-  bin/brenvik-quilmera
-  share/applications/brenvik-quilmera.desktop
-  $icons/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/brenvik-quilmera.png
-  $icons/scalable/apps/brenvik-quilmera.svg
-  share/metainfo/example.brenvik.quilmera.metainfo.xml
+source "$(dirname "$0")/files.sh"
+files=("${package_files[@]}")
+# Only in the Debian package.
+debian_files=(
+  share/doc/brenvik-quilmera/copyright
+  share/doc/brenvik-quilmera/changelog.Debian.gz
+  share/lintian/overrides/brenvik-quilmera
 )
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
@@ -54,13 +55,45 @@ check "package name" brenvik-quilmera "$(dpkg-deb -f "$deb" Package 2>/dev/null)
 depends=$(dpkg-deb -f "$deb" Depends 2>/dev/null)
 check "dependencies computed (Qt widgets)" 1 "$(grep -c 'libqt6widgets6' <<<"$depends")"
 check "dependencies computed (C++ runtime)" 1 "$(grep -c 'libstdc++6' <<<"$depends")"
+check "recommends Qt's Wayland plugin" 1 "$(dpkg-deb -f "$deb" Recommends 2>/dev/null | grep -c 'qt6-wayland')"
+# Errors fail; warnings that cannot apply here are overridden in the package,
+# each with its reason.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1
+status=$?
+check "lintian: no error or warning" 0 $status
+[ $status -eq 0 ] || grep -v 'root privileges' "$work/lintian.log"
 
 dpkg -x "$deb" "$work/root"
-for file in "${files[@]}"; do
+for file in "${files[@]}" "${debian_files[@]}"; do
   check "unpacked usr/$file" yes "$([ -f "$work/root/usr/$file" ] && echo yes)"
 done
+doc=$work/root/usr/share/doc/brenvik-quilmera
+check "copyright names the licence" "License: Expat" "$(grep '^License:' "$doc/copyright")"
+check "changelog's entry is this version" "brenvik-quilmera ($version) unstable; urgency=medium" \
+  "$(zcat "$doc/changelog.Debian.gz" | head -1)"
 # The unpacked program starts: it is still running when the timeout ends it.
 QT_QPA_PLATFORM=offscreen timeout 2 "$work/root/usr/bin/brenvik-quilmera" 2>/dev/null
 check "unpacked program runs" 124 $?
+
+# As a user installs it, then purges it: nothing of it may stay behind.
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+apt() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q "$@"; }
+apt install "$deb" >"$work/apt.log" 2>&1
+check "apt-get install ./package" 0 $?
+check "installed, as dpkg sees it" "install ok installed" "$(dpkg-query -W -f='${Status}' brenvik-quilmera 2>&1)"
+for file in "${files[@]}" "${debian_files[@]}"; do
+  check "installed /usr/$file" yes "$([ -f "/usr/$file" ] && echo yes)"
+done
+check "on the PATH" /usr/bin/brenvik-quilmera "$(command -v brenvik-quilmera)"
+apt purge brenvik-quilmera >>"$work/apt.log" 2>&1
+check "apt-get purge" 0 $?
+check "purged, as dpkg sees it" "" "$(dpkg-query -W -f='${Status}' brenvik-quilmera 2>/dev/null)"
+left=()
+for file in "${files[@]}" "${debian_files[@]}"; do
+  [ -e "/usr/$file" ] && left+=("/usr/$file")
+done
+[ -e /usr/share/doc/brenvik-quilmera ] && left+=(/usr/share/doc/brenvik-quilmera)
+check "purge leaves nothing" "" "${left[*]}"
 
 finish_checks

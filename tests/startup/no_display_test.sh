@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A display that is missing or cannot be reached: a plain message naming it,
-# advice that works as typed, and exit code 1, never an abort.
+# A display, X or Wayland, that is missing or cannot be reached: a plain
+# message naming it, advice that works as typed, and exit code 1, never an
+# abort.
 set -uo pipefail
 program=$(realpath "${1:?usage: no_display_test.sh PROGRAM}")
 source "$(dirname "$0")/../check.sh"
@@ -16,8 +17,10 @@ run() {
 }
 
 cases=(
-  "|needs an X display, and DISPLAY is not set.|DISPLAY=:0 $program"
+  "|needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set.|DISPLAY=:0 $program"
   "DISPLAY=:77|cannot reach the X display \":77\".|DISPLAY=:0 $program"
+  "WAYLAND_DISPLAY=nowhere|cannot reach the Wayland display \"nowhere\".|DISPLAY=:0 $program"
+  "DISPLAY=:77 WAYLAND_DISPLAY=nowhere|cannot reach the X display \":77\", nor the Wayland display \"nowhere\".|DISPLAY=:0 $program"
   "DISPLAY=foo|cannot reach the X display \"foo\".|DISPLAY=:0 $program"
   "QT_QPA_PLATFORM=wayland|cannot reach the Wayland display \"wayland-0\".|env -u QT_QPA_PLATFORM DISPLAY=:0 $program"
 )
@@ -28,6 +31,21 @@ for entry in "${cases[@]}"; do
   check "${setting:-no DISPLAY}: names the problem" "brenvik-quilmera $problem" "$(sed -n 2p <<<"$result")"
   check "${setting:-no DISPLAY}: advice" "    $advice" "$(sed -n 4p <<<"$result")"
 done
+
+# Without Qt's Wayland plugin, as where qt6-wayland is not installed: Qt's
+# platform plugins folder without it, in a mount namespace of the test's own.
+platforms=$(dpkg -L qt6-wayland 2>/dev/null | sed -n 's|/libqwayland-generic\.so$||p')
+if [ -n "$platforms" ] && unshare -m true 2>/dev/null; then
+  mkdir "$empty/platforms"
+  cp "$platforms/libqxcb.so" "$empty/platforms/"
+  result=$(unshare -m sh -c 'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh "$empty/platforms" "$platforms" \
+    env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$empty" WAYLAND_DISPLAY=wayland-9 "$program" 2>&1)
+  check "without Qt's Wayland plugin: names the package that brings it" \
+    "brenvik-quilmera cannot reach the Wayland display \"wayland-9\" without Qt's Wayland plugin (on Debian, the package qt6-wayland)." \
+    "$(head -1 <<<"$result")"
+else
+  echo "not checked here: the program without Qt's Wayland plugin (a mount namespace needs root)"
+fi
 
 # Found on the PATH, the program is named as installed.
 result=$(run PATH="$(dirname "$program"):$PATH" DISPLAY=foo)

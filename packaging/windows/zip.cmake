@@ -1,0 +1,13 @@
+# cmake -DSTAGE=DIR -DOUTPUT=FILE.zip -P zip.cmake
+# The portable zip: the program, its licence and LEEME.txt, in that order,
+# with no owner or extra attributes, and with SOURCE_DATE_EPOCH set every
+# file's time is that one.
+set(files brenvik-quilmera.exe LEEME.txt LICENSE.txt)
+# Zip stores local times.
+set(ENV{TZ} UTC)
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND touch -d @$ENV{SOURCE_DATE_EPOCH} ${files} WORKING_DIRECTORY ${STAGE}
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()
+file(REMOVE ${OUTPUT})
+execute_process(COMMAND zip -X -D -q -9 ${OUTPUT} ${files} WORKING_DIRECTORY ${STAGE} COMMAND_ERROR_IS_FATAL ANY)

@@ -1,0 +1,39 @@
+#include "window_system.h"
+
+#include "start_failure.h"
+
+#include <QByteArray>
+
+#include <stdexcept>
+
+namespace platform::qt {
+
+namespace {
+
+bool named = false;
+
+}  // namespace
+
+bool WindowSystemNamed() { return named; }
+
+void ChooseWindowSystem()
+{
+    named = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (named)
+        return;
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!x11 && !wayland)
+        throw std::runtime_error(NoDisplayMessage("needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set."));
+    // On X11 the window centres itself, which Wayland allows no program:
+    // Wayland only where X cannot be reached, and there the compositor
+    // places the window.
+    if (!x11)
+        qputenv("QT_QPA_PLATFORM", "wayland");
+    else if (wayland)
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    else
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+}  // namespace platform::qt

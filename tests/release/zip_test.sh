@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The portable zips of a release: what they hold, in order, and that the
+# program in them is the one the Windows build makes from the same sources.
+set -uo pipefail
+dist=$(cd "${1:?usage: zip_test.sh DIST_DIR VERSION BUILD_DIR}" && pwd)
+version=${2:?usage: zip_test.sh DIST_DIR VERSION BUILD_DIR}
+build=$(cd "${3:?usage: zip_test.sh DIST_DIR VERSION BUILD_DIR}" && pwd)
+
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../check.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for arch in win32 win64; do
+  zip=$dist/brenvik-quilmera-$version-$arch.zip
+  check "$arch: sound" 0 "$(unzip -tq "$zip" >/dev/null 2>&1; echo $?)"
+  check "$arch: lists the program, LEEME.txt and the licence, at its top" \
+    "brenvik-quilmera.exe LEEME.txt LICENSE.txt" "$(zipinfo -1 "$zip" 2>&1 | paste -sd' ')"
+  rm -rf "$work/$arch" && mkdir "$work/$arch" && unzip -q "$zip" -d "$work/$arch"
+  check "$arch: the build's program" same \
+    "$(cmp -s "$work/$arch/brenvik-quilmera.exe" "$build/$arch/brenvik-quilmera.exe" && echo same)"
+  # Texts for Notepad: Windows line ends, and a BOM that says UTF-8.
+  check "$arch: LICENSE.txt is the MIT licence, with Windows line ends" "$(sed 's/$/\r/' "$here/../../LICENSE")" \
+    "$(cat "$work/$arch/LICENSE.txt")"
+  leeme=$work/$arch/LEEME.txt
+  check "$arch: LEEME.txt is UTF-8 with a BOM" efbbbf "$(head -c3 "$leeme" | od -An -tx1 | tr -d ' ')"
+  check "$arch: LEEME.txt has Windows line ends only" 0 "$(grep -vc $'\r$' "$leeme")"
+  check "$arch: LEEME.txt names the version, in Spanish and English" 2 \
+    "$(grep -c "Brenvik Quilmera $version" "$leeme")"
+  check "$arch: LEEME.txt in Spanish and English" "1 1" \
+    "$(grep -c 'no necesita instalación' "$leeme") $(grep -c 'nothing to install' "$leeme")"
+done
+
+finish_checks

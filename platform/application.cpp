@@ -16,12 +16,27 @@ std::string WithFullStop(std::string message)
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
+// Its forms go while it is still an application: they tell it so.
+TApplication::~TApplication() { DestroyComponents(); }
+
 void TApplication::Initialize() { platform::backend::Initialize(); }
 
-void TApplication::SetMainForm(TForm* form)
+void TApplication::QuitLoop() { platform::backend::QuitLoop(); }
+
+void TApplication::FormCreated(TForm* form)
 {
+    if (mainForm_)
+        return;
     mainForm_ = form;
-    form->OnClose = [] { platform::backend::QuitLoop(); };
+    platform::backend::SetMainForm(form->Handle());
+}
+
+void TApplication::FormDestroyed(TForm* form)
+{
+    if (mainForm_ != form)
+        return;
+    mainForm_ = nullptr;
+    platform::backend::SetMainForm(nullptr);
 }
 
 void TApplication::Run()
@@ -31,7 +46,6 @@ void TApplication::Run()
     mainForm_->Show();
     platform::backend::RunLoop();
     // Release the windows while the toolkit is still whole, not at exit.
-    mainForm_ = nullptr;
     DestroyComponents();
 }
 

@@ -2,12 +2,14 @@
 
 // The seam between the neutral layer and one toolkit. Each backend folder
 // implements every function here; nothing above the layer includes this.
+// A backend learns about the layer only through these calls: it reads none
+// of the layer's globals.
 
 #include "font.h"
 #include "geometry.h"
 
-#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TControl;
@@ -19,29 +21,54 @@ struct Handle;  // the toolkit's window behind a form or control
 
 enum class Kind { Label, Edit, Button, RadioButton };
 
-void Initialize();  // throws std::runtime_error when the toolkit cannot start
+// Starts the toolkit once; throws std::runtime_error when it cannot.
+void Initialize();
+// The primary screen's density, in dots per inch.
 int ScreenDpi();
-TRect PrimaryScreen();  // in desktop coordinates
+// The primary screen, in desktop coordinates.
+TRect PrimaryScreen();
+// The height of a line of text in the font, in pixels.
 int TextHeight(const TFont& font);
+// The width of the text in the font, in pixels.
 int TextWidth(const TFont& font, const std::string& text);
+// The text the program is known by outside its windows (the taskbar).
+void SetApplicationTitle(const std::string& title);
+// The form the program stands for (its taskbar entry), or null when it has
+// none any more.
+void SetMainForm(Handle* form);
 
+// A form's window, hidden; `form` gets its events.
 Handle* CreateForm(TForm* form);
+// A control of `kind` on `form`, which already exists; `control` gets its events.
 Handle* CreateControl(Kind kind, TControl* control, Handle* form);
+// Destroys a form's or control's window; a form's controls go first.
 void Destroy(Handle* handle);
 
-void SetBounds(Handle* handle, const TRect& bounds);  // of a form: the client size
+// A control's bounds in its form; a form's client size (its position
+// aside). On a form, after SetFrame: a fixed frame fixes the size set here.
+void SetBounds(Handle* handle, const TRect& bounds);
 void SetFont(Handle* handle, const TFont& font);
+// A form's caption, a field's text, or a label's or button's caption.
 void SetText(Handle* handle, const std::string& text);
 std::string Text(Handle* handle);
+// A radio button's mark, set without raising any event.
 void SetChecked(Handle* handle, bool checked);
 bool Checked(Handle* handle);
+// Whether Tab stops at the control.
 void SetTabStop(Handle* handle, bool tabStop);
+// The form's controls in tab order. After SetLabelFor: each control's label
+// goes with it.
 void SetTabOrder(const std::vector<Handle*>& chain);
+// Focuses the control now, or when its form first shows.
 void SetFocus(Handle* handle);
 bool HasFocus(Handle* handle);
+// A field's whole text selected; nothing for other controls.
 void SelectAll(Handle* handle);
+// A field's selected text; empty for other controls.
 std::string SelectedText(Handle* handle);
+// A field's caret, in characters; 0 for other controls.
 int CaretPosition(Handle* handle);
+// The label that names the control for screen readers; before SetTabOrder.
 void SetLabelFor(Handle* label, Handle* control);
 
 struct FrameStyle {
@@ -50,14 +77,22 @@ struct FrameStyle {
     bool minimize = true;
     bool maximize = true;
 };
+// A form's frame; before SetBounds, which then keeps a fixed frame's size.
 void SetFrame(Handle* form, const FrameStyle& style);
-void SetIcon(Handle* form, std::span<const unsigned char> ico);
+// A form's icon from the executable's icon resource `name`; the backend
+// finds and decodes it. Nothing happens when there is none.
+void SetIcon(Handle* form, std::string_view name);
+// Shows the form and activates it.
 void Show(Handle* form);
+// Asks the form to close, as its close box does: events::Closed follows.
 void Close(Handle* form);
 bool Visible(Handle* form);
+// The form's frame, in desktop coordinates.
 TRect OuterRect(Handle* form);
+// Moves the form's frame to a desktop position.
 void MoveOuter(Handle* form, int left, int top);
 
+// Runs the event loop until QuitLoop.
 void RunLoop();
 void QuitLoop();
 // A modal box with the stop icon and one button, titled `caption`, showing

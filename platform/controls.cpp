@@ -109,19 +109,7 @@ TRadioButton::TRadioButton(TComponent* AOwner, TForm* parent)
 
 bool TRadioButton::Checked() const { return backend::Checked(Handle()); }
 
-void TRadioButton::SetChecked(bool checked)
-{
-    // The radio buttons of a form are one group: checking one clears the
-    // rest, and only the checked one is a tab stop.
-    if (checked)
-        for (TComponent* component : Parent()->Components())
-            if (auto* other = dynamic_cast<TRadioButton*>(component); other && other != this)
-                backend::SetChecked(other->Handle(), false);
-    backend::SetChecked(Handle(), checked);
-    for (TComponent* component : Parent()->Components())
-        if (auto* radio = dynamic_cast<TRadioButton*>(component))
-            radio->SetTabStop(radio->Checked());
-}
+void TRadioButton::SetChecked(bool checked) { Parent()->CheckRadio(this, checked); }
 
 void TRadioButton::Click()
 {

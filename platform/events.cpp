@@ -48,7 +48,7 @@ void Toggled(TControl* radio)
     });
 }
 
-void FocusReceived(TWinControl* control, TFocusCause cause)
+void FocusReceived(TControl* control, TFocusCause cause)
 {
     // A left click places the caret; a popup closing or the window coming
     // back to the front returns the focus to where it was, selection and all.

@@ -8,14 +8,13 @@
 #include "keys.h"
 
 class TControl;
-class TWinControl;
 class TForm;
 
 namespace platform::events {
 
 void Clicked(TControl* control);
 void Toggled(TControl* radio);
-void FocusReceived(TWinControl* control, TFocusCause cause);
+void FocusReceived(TControl* control, TFocusCause cause);
 // True when the key was taken (Esc for the cancel button, Enter on a button).
 bool KeyDown(TForm* form, TKey key, TShiftState shift);
 // The form is shown and, under a window manager, framed: its outer size is

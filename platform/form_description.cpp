@@ -120,5 +120,10 @@ FormDescription ParseFormDescription(std::string_view text)
     }
     if (description.form.name.empty())
         Fail(number, "no form");
+    // The layout is scaled by these; a zero would divide by it.
+    for (const std::string_view key : {"PixelsPerInch", "TextHeight"})
+        if (const ObjectDescription& form = description.form; form.Has(key) && form.GetInt(key) <= 0)
+            throw std::runtime_error("window description: " + form.name + "." + std::string(key) + " = " +
+                form.Get(key) + " is not above 0");
     return description;
 }

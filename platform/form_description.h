@@ -28,5 +28,6 @@ struct FormDescription {
     std::vector<ObjectDescription> controls;
 };
 
-// Throws std::runtime_error naming the line that does not fit.
+// Throws std::runtime_error naming the line that does not fit, or a form
+// whose PixelsPerInch or TextHeight is not above 0.
 FormDescription ParseFormDescription(std::string_view text);

@@ -81,6 +81,7 @@ TNotifyEvent Handler(const TForm::EventTable& handlers, const std::string& name)
 TForm::TForm(TComponent* AOwner, std::string_view className, const EventTable& handlers) : TComponent(AOwner)
 {
     handle_ = backend::CreateForm(this);
+    Application->FormCreated(this);
     try {
         const auto data = platform::FindResource(className);
         if (data.empty())
@@ -90,6 +91,7 @@ TForm::TForm(TComponent* AOwner, std::string_view className, const EventTable& h
     } catch (...) {
         // No destructor runs for a constructor that throws.
         DestroyComponents();
+        Application->FormDestroyed(this);
         backend::Destroy(handle_);
         throw;
     }
@@ -98,13 +100,22 @@ TForm::TForm(TComponent* AOwner, std::string_view className, const EventTable& h
 TForm::~TForm()
 {
     DestroyComponents();
+    Application->FormDestroyed(this);
     backend::Destroy(handle_);
 }
 
 void TForm::Build(const EventTable& handlers)
 {
-    const FormDescription& description = layout_;
-    const ObjectDescription& form = description.form;
+    SetUpWindow();
+    CreateControls(handlers);
+    LayOut(backend::ScreenDpi());
+    ConnectLabels();
+    SetTabOrder();
+}
+
+void TForm::SetUpWindow()
+{
+    const ObjectDescription& form = layout_.form;
     CheckKeys(form,
         {"Caption", "Left", "Top", "ClientWidth", "ClientHeight", "BorderStyle", "BorderIcons", "Position", "Font.Name",
             "Font.Height", "PixelsPerInch", "TextHeight", "Icon"});
@@ -112,14 +123,17 @@ void TForm::Build(const EventTable& handlers)
     backend::SetFrame(handle_, Frame(form));
     backend::SetText(handle_, form.Get("Caption"));
     if (form.Has("Icon"))
-        backend::SetIcon(handle_, platform::FindResource(form.Get("Icon")));
+        backend::SetIcon(handle_, form.Get("Icon"));
     position_ = OneOf(form, "Position", {"poScreenCenter", "poDesigned"}) == "poScreenCenter"
         ? TPosition::poScreenCenter
         : TPosition::poDesigned;
     if (position_ == TPosition::poDesigned)
         backend::MoveOuter(handle_, form.GetInt("Left"), form.GetInt("Top"));
+}
 
-    for (const ObjectDescription& object : description.controls) {
+void TForm::CreateControls(const EventTable& handlers)
+{
+    for (const ObjectDescription& object : layout_.controls) {
         CheckKeys(object,
             {"Left", "Top", "Width", "Height", "Caption", "Text", "TabOrder", "Checked", "Cancel", "OnClick",
                 "FocusControl"});
@@ -141,9 +155,12 @@ void TForm::Build(const EventTable& handlers)
                 radio->OnClick = Handler(handlers, object.Get("OnClick"));
         }
     }
-    LayOut(backend::ScreenDpi());
+}
 
-    for (const ObjectDescription& object : description.controls)
+// Before the tab order: a backend places each control after its label.
+void TForm::ConnectLabels()
+{
+    for (const ObjectDescription& object : layout_.controls)
         if (object.Has("FocusControl")) {
             auto* label = dynamic_cast<TLabel*>(FindComponent(object.name));
             auto* target = dynamic_cast<TWinControl*>(FindComponent(object.Get("FocusControl")));
@@ -151,7 +168,10 @@ void TForm::Build(const EventTable& handlers)
                 throw std::runtime_error("window description: " + object.name + ".FocusControl does not fit");
             label->SetFocusControl(target);
         }
+}
 
+void TForm::SetTabOrder()
+{
     std::vector<TWinControl*> chain;
     for (TComponent* component : Components())
         if (auto* control = dynamic_cast<TWinControl*>(component))
@@ -222,6 +242,18 @@ TButton* TForm::CancelButton() const
     return nullptr;
 }
 
+void TForm::CheckRadio(TRadioButton* radio, bool checked)
+{
+    if (checked)
+        for (TComponent* component : Components())
+            if (auto* other = dynamic_cast<TRadioButton*>(component); other && other != radio)
+                backend::SetChecked(other->Handle(), false);
+    backend::SetChecked(radio->Handle(), checked);
+    for (TComponent* component : Components())
+        if (auto* each = dynamic_cast<TRadioButton*>(component))
+            each->SetTabStop(each->Checked());
+}
+
 void TForm::Show()
 {
     if (!shown_) {
@@ -230,6 +262,8 @@ void TForm::Show()
         if (const auto stops = TabStops(); !stops.empty())
             stops.front()->SetFocus();
     }
+    if (Application->MainForm() == this)
+        backend::SetApplicationTitle(Application->Title);
     backend::Show(handle_);
 }
 

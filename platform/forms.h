@@ -30,6 +30,9 @@ public:
     std::vector<TWinControl*> TabStops() const;
     TWinControl* ActiveControl() const;
     TButton* CancelButton() const;
+    // The form's radio buttons are one group: checking one clears the rest,
+    // and only the checked one is a tab stop.
+    void CheckRadio(TRadioButton* radio, bool checked);
 
     void Show();
     void Close();
@@ -55,6 +58,11 @@ private:
     friend struct FormEvents;
 
     void Build(const EventTable& handlers);
+    // The window itself: frame, caption, icon, position.
+    void SetUpWindow();
+    void CreateControls(const EventTable& handlers);
+    void ConnectLabels();
+    void SetTabOrder();
     // Font, client size and control bounds for a screen of this density.
     void LayOut(int dpi);
     void Place();
@@ -70,18 +78,23 @@ private:
 class TApplication : public TComponent {
 public:
     TApplication();
+    ~TApplication() override;
 
     // Starts the toolkit; throws std::runtime_error when it cannot (no display).
     void Initialize();
 
     std::string Title;
 
+    // The main form ends the loop when it closes.
     template <class T> void CreateForm(T*& reference)
     {
         reference = new T(this);
-        if (!mainForm_)
-            SetMainForm(reference);
+        if (reference == mainForm_)
+            reference->OnClose = [] { QuitLoop(); };
     }
+
+    // The first form still alive; it stands for the program.
+    TForm* MainForm() const { return mainForm_; }
 
     // Shows the main form and runs the message loop until it closes.
     void Run();
@@ -93,7 +106,11 @@ public:
     void ShowException(const std::string& message);
 
 private:
-    void SetMainForm(TForm* form);
+    friend class TForm;
+
+    static void QuitLoop();
+    void FormCreated(TForm* form);
+    void FormDestroyed(TForm* form);
 
     TForm* mainForm_ = nullptr;
 };

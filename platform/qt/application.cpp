@@ -49,7 +49,7 @@ protected:
         if (event->type() != QEvent::KeyPress || !object->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(object);
-        TForm* form = FormOf(widget);
+        backend::Handle* form = FormOf(widget);
         // Qt offers an unhandled key again to each parent: take it where it
         // starts, at the focused control, or at the window when none has focus.
         if (!form || (widget != QApplication::focusWidget() && !(widget->isWindow() && !QApplication::focusWidget())))
@@ -58,7 +58,7 @@ protected:
         if (KeyOf(key->key()) == TKey::Other)
             return false;
         const Qt::KeyboardModifiers modifiers = key->modifiers();
-        return events::KeyDown(form, KeyOf(key->key()),
+        return events::KeyDown(form->form, KeyOf(key->key()),
             {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
                 modifiers.testFlag(Qt::AltModifier)});
     }
@@ -114,6 +114,11 @@ int TextWidth(const TFont& font, const std::string& text)
 {
     return QFontMetrics(qt::ToQFont(font)).horizontalAdvance(qt::ToQString(text));
 }
+
+// Each window shows its own caption; nothing else stands for the program.
+void SetApplicationTitle(const std::string&) {}
+
+void SetMainForm(Handle*) {}
 
 void RunLoop() { QApplication::exec(); }
 

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "backend.h"
 #include "font.h"
 
 #include <QFont>
 #include <QWidget>
 
-class TControl;
-class TForm;
-
 namespace platform::backend {
 
-// What the layer holds for a form or control: its Qt widget.
+// What the layer holds for a form or control: its Qt widget, and what the
+// layer made it for.
 struct Handle {
     QWidget* widget = nullptr;
+    TForm* form = nullptr;  // set for a form
+    TControl* control = nullptr;  // set for a control
+    Kind kind = Kind::Label;  // of a control
+    bool fixedFrame = false;  // a form whose size SetBounds fixes
 };
 
 }  // namespace platform::backend
@@ -21,7 +24,7 @@ namespace platform::qt {
 
 QFont ToQFont(const TFont& font);
 // The form whose window holds the widget, or null for a window not ours.
-TForm* FormOf(const QWidget* widget);
+backend::Handle* FormOf(const QWidget* widget);
 // Whether an X11 window manager (one that will frame our windows) runs.
 bool WindowManagerRunning();
 

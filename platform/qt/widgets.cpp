@@ -1,17 +1,14 @@
-// The Qt widgets behind the layer's forms and controls.
+// The Qt widgets behind the layer's controls, and what forms and controls
+// share: bounds, font, text.
 #include "backend.h"
-#include "controls.h"
 #include "cp1252.h"
 #include "events.h"
-#include "forms.h"
 #include "handle.h"
-#include "ico.h"
 #include "line_field.h"
 
-#include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -22,44 +19,6 @@ namespace {
 
 using qt::FromQString;
 using qt::ToQString;
-
-class FormWindow : public QWidget {
-public:
-    explicit FormWindow(TForm* form) : form_(form) {}
-    TForm* form() const { return form_; }
-
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        event->accept();
-        events::Closed(form_);
-    }
-
-    bool event(QEvent* event) override
-    {
-        const bool result = QWidget::event(event);
-        // A window manager frames the window only once it has reparented it;
-        // the window is placed then, by its outer size. Without one there is
-        // no frame to wait for.
-        if (!placed_ && isVisible()) {
-            if (!shown_) {
-                shown_ = true;
-                framing_ = qt::WindowManagerRunning();
-            }
-            if (!framing_ || frameGeometry() != geometry()) {
-                placed_ = true;
-                events::Framed(form_);
-            }
-        }
-        return result;
-    }
-
-private:
-    TForm* form_;
-    bool shown_ = false;
-    bool framing_ = false;
-    bool placed_ = false;
-};
 
 TFocusCause Cause(Qt::FocusReason reason)
 {
@@ -78,7 +37,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override
     {
         LineField::focusInEvent(event);
-        events::FocusReceived(static_cast<TWinControl*>(control_), Cause(event->reason()));
+        events::FocusReceived(control_, Cause(event->reason()));
     }
 
 private:
@@ -115,16 +74,24 @@ protected:
 
 QWidget* Widget(Handle* handle) { return handle->widget; }
 
-Handle* Wrap(QWidget* widget) { return new Handle {widget}; }
+// Each kind's own widget.
+qt::LineField* AsEdit(Handle* handle)
+{
+    return handle->control && handle->kind == Kind::Edit ? static_cast<qt::LineField*>(handle->widget) : nullptr;
+}
+
+QAbstractButton* AsButton(Handle* handle)
+{
+    const bool button = handle->kind == Kind::Button || handle->kind == Kind::RadioButton;
+    return handle->control && button ? static_cast<QAbstractButton*>(handle->widget) : nullptr;
+}
+
+Label* AsLabel(Handle* handle)
+{
+    return handle->control && handle->kind == Kind::Label ? static_cast<Label*>(handle->widget) : nullptr;
+}
 
 }  // namespace
-
-Handle* CreateForm(TForm* form)
-{
-    auto* window = new FormWindow(form);
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    return Wrap(window);
-}
 
 Handle* CreateControl(Kind kind, TControl* control, Handle* form)
 {
@@ -154,7 +121,7 @@ Handle* CreateControl(Kind kind, TControl* control, Handle* form)
     }
     }
     widget->show();
-    return Wrap(widget);
+    return new Handle {.widget = widget, .control = control, .kind = kind};
 }
 
 void Destroy(Handle* handle)
@@ -168,7 +135,7 @@ void SetBounds(Handle* handle, const TRect& bounds)
     QWidget* widget = Widget(handle);
     if (!widget->isWindow())
         widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-    else if (widget->property("fixedFrame").toBool())
+    else if (handle->fixedFrame)
         widget->setFixedSize(bounds.Width, bounds.Height);
     else
         widget->resize(bounds.Width, bounds.Height);
@@ -177,35 +144,33 @@ void SetBounds(Handle* handle, const TRect& bounds)
 void SetFont(Handle* handle, const TFont& font)
 {
     Widget(handle)->setFont(qt::ToQFont(font));
-    if (auto* label = dynamic_cast<Label*>(Widget(handle)))
+    if (Label* label = AsLabel(handle))
         label->Fit();
 }
 
 void SetText(Handle* handle, const std::string& text)
 {
-    QWidget* widget = Widget(handle);
     const QString value = ToQString(text);
-    if (auto* edit = dynamic_cast<qt::LineField*>(widget))
+    if (qt::LineField* edit = AsEdit(handle))
         edit->setText(value);  // shown from its start, as a native field does
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    else if (QAbstractButton* button = AsButton(handle))
         button->setText(value);
-    else if (auto* label = dynamic_cast<Label*>(widget)) {
+    else if (Label* label = AsLabel(handle)) {
         label->setText(value);
         label->Fit();
     } else
-        widget->setWindowTitle(value);
+        Widget(handle)->setWindowTitle(value);
 }
 
 std::string Text(Handle* handle)
 {
-    QWidget* widget = Widget(handle);
-    if (auto* edit = dynamic_cast<qt::LineField*>(widget))
+    if (qt::LineField* edit = AsEdit(handle))
         return FromQString(edit->text());
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    if (QAbstractButton* button = AsButton(handle))
         return FromQString(button->text());
-    if (auto* label = qobject_cast<QLabel*>(widget))
+    if (Label* label = AsLabel(handle))
         return FromQString(label->text());
-    return FromQString(widget->windowTitle());
+    return FromQString(Widget(handle)->windowTitle());
 }
 
 void SetChecked(Handle* handle, bool checked)
@@ -213,7 +178,7 @@ void SetChecked(Handle* handle, bool checked)
     // The layer keeps the group; Qt's own exclusivity would refuse to clear
     // the checked button. A change made here is the layer's, not the user's:
     // it raises no toggled signal.
-    if (auto* button = qobject_cast<QAbstractButton*>(Widget(handle))) {
+    if (QAbstractButton* button = AsButton(handle)) {
         const QSignalBlocker blocker(button);
         const bool exclusive = button->autoExclusive();
         button->setAutoExclusive(false);
@@ -224,7 +189,7 @@ void SetChecked(Handle* handle, bool checked)
 
 bool Checked(Handle* handle)
 {
-    auto* button = qobject_cast<QAbstractButton*>(Widget(handle));
+    QAbstractButton* button = AsButton(handle);
     return button && button->isChecked();
 }
 
@@ -249,80 +214,27 @@ bool HasFocus(Handle* handle)
 
 void SelectAll(Handle* handle)
 {
-    if (auto* edit = dynamic_cast<qt::LineField*>(Widget(handle)))
+    if (qt::LineField* edit = AsEdit(handle))
         edit->selectAll();
 }
 
 std::string SelectedText(Handle* handle)
 {
-    auto* edit = dynamic_cast<qt::LineField*>(Widget(handle));
+    qt::LineField* edit = AsEdit(handle);
     return edit ? FromQString(edit->selectedText()) : std::string();
 }
 
 int CaretPosition(Handle* handle)
 {
-    auto* edit = dynamic_cast<qt::LineField*>(Widget(handle));
+    qt::LineField* edit = AsEdit(handle);
     return edit ? edit->cursorPosition() : 0;
 }
 
 void SetLabelFor(Handle* label, Handle* control)
 {
     // A buddy is what Qt's accessibility reads as the control's name.
-    if (auto* widget = qobject_cast<QLabel*>(Widget(label)))
+    if (Label* widget = AsLabel(label))
         widget->setBuddy(control ? Widget(control) : nullptr);
 }
 
-void SetFrame(Handle* form, const FrameStyle& style)
-{
-    QWidget* window = Widget(form);
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (style.systemMenu)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (style.minimize)
-        flags |= Qt::WindowMinimizeButtonHint;
-    if (style.maximize)
-        flags |= Qt::WindowMaximizeButtonHint;
-    window->setWindowFlags(flags);
-    window->setProperty("fixedFrame", !style.sizeable);  // SetBounds then fixes the size
-    if (style.sizeable) {
-        window->setMinimumSize(0, 0);
-        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else {
-        window->setFixedSize(window->size());
-    }
-}
-
-void SetIcon(Handle* form, std::span<const unsigned char> ico)
-{
-    QImage image = qt::DecodeIco(ico);
-    if (image.isNull())
-        image.loadFromData(ico.data(), static_cast<int>(ico.size()), "ICO");
-    if (!image.isNull())
-        Widget(form)->setWindowIcon(QIcon(QPixmap::fromImage(image)));
-}
-
-void Show(Handle* form) { Widget(form)->show(); }
-
-void Close(Handle* form) { Widget(form)->close(); }
-
-bool Visible(Handle* form) { return Widget(form)->isVisible(); }
-
-TRect OuterRect(Handle* form)
-{
-    const QRect frame = Widget(form)->frameGeometry();
-    return {frame.x(), frame.y(), frame.width(), frame.height()};
-}
-
-void MoveOuter(Handle* form, int left, int top) { Widget(form)->move(left, top); }
-
 }  // namespace platform::backend
-
-namespace platform::qt {
-
-TForm* FormOf(const QWidget* widget)
-{
-    const auto* window = widget ? dynamic_cast<const backend::FormWindow*>(widget->window()) : nullptr;
-    return window ? window->form() : nullptr;
-}
-
-}  // namespace platform::qt

@@ -1,9 +1,7 @@
 // The Win32 application behind TApplication: start-up, the hidden window that
-// stands for the program on the taskbar, screen, fonts, the loop and the
-// error box.
+// stands for the program on the taskbar, screen, fonts and the loop.
 #include "backend.h"
 #include "events.h"
-#include "forms.h"
 #include "handle.h"
 
 #include <commctrl.h>
@@ -21,6 +19,7 @@ constexpr char kApplicationClass[] = "BrenvikQuilmeraApplication";
 constexpr UINT kActivateMainForm = WM_APP + 1;
 
 HWND applicationWindow = nullptr;
+std::string applicationTitle;
 
 // Activating the application window (its taskbar button, Alt+Tab) hands the
 // activation on to the main form, or to the box it has open.
@@ -89,6 +88,8 @@ HWND ApplicationWindow()
 // so that its taskbar button, the one carrying the title, stays the only one.
 // Without a taskbar (Wine on X, where the window manager iconifies) there
 // is no application window, and a form minimises itself.
+const std::string& ApplicationTitle() { return applicationTitle; }
+
 bool MinimizeApplication(HWND form)
 {
     backend::Handle* main = MainForm();
@@ -194,6 +195,13 @@ int TextHeight(const TFont& font) { return TextExtent(font, "0").cy; }
 
 int TextWidth(const TFont& font, const std::string& text) { return TextExtent(font, text).cx; }
 
+void SetApplicationTitle(const std::string& title)
+{
+    win32::applicationTitle = title;
+    if (win32::applicationWindow)
+        ::SetWindowTextA(win32::applicationWindow, title.c_str());
+}
+
 void RunLoop()
 {
     MSG message;
@@ -202,48 +210,5 @@ void RunLoop()
 }
 
 void QuitLoop() { ::PostQuitMessage(0); }
-
-namespace {
-
-// A message box breaks lines only between words, and cuts a longer word at
-// its edge: long unbroken runs (a count of hundreds of digits) get a line
-// break every so many characters.
-std::string Breakable(const std::string& text)
-{
-    constexpr std::size_t kLine = 48;
-    std::string out;
-    std::size_t run = 0;
-    for (char c : text) {
-        run = c == ' ' ? 0 : run + 1;
-        if (run > kLine) {
-            out += "\r\n";
-            run = 1;
-        }
-        out += c;
-    }
-    return out;
-}
-
-}  // namespace
-
-void ShowErrorBox(const std::string& caption, const std::string&, const std::string& shown)
-{
-    // A message box reads and copies what it shows: the shown text alone.
-    // The box disables its owner while it is open. Windows gives neither the
-    // activation nor the focus back by itself afterwards.
-    HWND active = ::GetActiveWindow();
-    HWND focus = ::GetFocus();
-    ::MessageBoxA(active, Breakable(shown).c_str(), caption.c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
-    if (active && ::IsWindow(active))
-        ::SetActiveWindow(active);
-    if (focus && ::IsWindow(focus)) {
-        Handle* handle = win32::HandleOf(focus);
-        if (handle)
-            handle->restoring = true;
-        ::SetFocus(focus);
-        if (handle)
-            handle->restoring = false;
-    }
-}
 
 }  // namespace platform::backend

@@ -1,9 +1,11 @@
-// The windows behind a form and its controls: their procedures, and their
-// making in one step when the form is first shown.
-#include "controls.h"
+// The window behind a form: its procedure, frame, icons and placing, and
+// its making, with its controls' windows, when it is first shown.
+#include "backend.h"
 #include "events.h"
-#include "forms.h"
 #include "handle.h"
+#include "resources.h"
+
+#include <utility>
 
 namespace platform::win32 {
 
@@ -17,15 +19,34 @@ backend::Handle* mainForm = nullptr;
 
 void RestoreFocus(backend::Handle* form)
 {
-    HWND focus = form->focus;
-    if (!focus || !::IsWindow(focus) || !::IsWindowVisible(focus))
-        return;
-    backend::Handle* control = HandleOf(focus);
-    if (control)
-        control->restoring = true;
-    ::SetFocus(focus);
-    if (control)
-        control->restoring = false;
+    if (form->focus && ::IsWindowVisible(form->focus))
+        GiveFocusBack(form->focus);
+}
+
+DWORD FrameStyleBits(const backend::FrameStyle& style)
+{
+    DWORD bits = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
+    if (style.sizeable)
+        bits |= WS_THICKFRAME;
+    if (style.systemMenu)
+        bits |= WS_SYSMENU;
+    if (style.minimize)
+        bits |= WS_MINIMIZEBOX;
+    if (style.maximize)
+        bits |= WS_MAXIMIZEBOX;
+    return bits;
+}
+
+// The image of an icon group that fits `size`, as an icon of that size.
+HICON IconOfSize(std::span<const unsigned char> group, int size)
+{
+    auto* directory = const_cast<unsigned char*>(group.data());
+    const int id = ::LookupIconIdFromDirectoryEx(directory, TRUE, size, size, LR_DEFAULTCOLOR);
+    HRSRC found = ::FindResourceA(nullptr, MAKEINTRESOURCEA(id), RT_ICON);
+    HGLOBAL loaded = found ? ::LoadResource(nullptr, found) : nullptr;
+    auto* bits = loaded ? static_cast<BYTE*>(::LockResource(loaded)) : nullptr;
+    return bits ? ::CreateIconFromResourceEx(bits, ::SizeofResource(nullptr, found), TRUE, 0x00030000, size, size, 0)
+                : nullptr;
 }
 
 LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -82,62 +103,7 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-// Wraps a control's own procedure to tell the layer how it got the focus.
-LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    backend::Handle* control = HandleOf(hwnd);
-    if (!control)
-        return ::DefWindowProcA(hwnd, message, wParam, lParam);
-    const WNDPROC original = control->original;
-    switch (message) {
-    case WM_LBUTTONDOWN: {
-        control->clicking = true;
-        const LRESULT result = ::CallWindowProcA(original, hwnd, message, wParam, lParam);
-        control->clicking = false;
-        return result;
-    }
-    case WM_SETFOCUS: {
-        const LRESULT result = ::CallWindowProcA(original, hwnd, message, wParam, lParam);
-        if (backend::Handle* form = FormOf(hwnd))
-            form->focus = hwnd;
-        if (auto* winControl = dynamic_cast<TWinControl*>(control->control))
-            events::FocusReceived(winControl,
-                control->clicking        ? TFocusCause::LeftClick
-                    : control->restoring ? TFocusCause::Activation
-                                         : TFocusCause::Other);
-        return result;
-    }
-    }
-    return ::CallWindowProcA(original, hwnd, message, wParam, lParam);
-}
-
 }  // namespace
-
-void MakeControl(backend::Handle* control, HWND form)
-{
-    const TRect& bounds = control->bounds;
-    control->hwnd = ::CreateWindowExA(control->extendedStyle, control->windowClass, control->text.c_str(),
-        control->style, bounds.Left, bounds.Top, bounds.Width, bounds.Height, form,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)), ::GetModuleHandleA(nullptr), nullptr);
-    ::SetWindowLongPtrA(control->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
-    if (control->font)
-        ::SendMessageA(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control->font), FALSE);
-    switch (control->kind) {
-    case backend::Kind::Label:
-        return;
-    case backend::Kind::Edit:
-        ::SendMessageA(control->hwnd, EM_SETLIMITTEXT, 0, 0);  // 0: no limit beyond the system's own
-        break;
-    case backend::Kind::RadioButton:
-        if (control->checked)
-            ::SendMessageA(control->hwnd, BM_SETCHECK, BST_CHECKED, 0);
-        break;
-    case backend::Kind::Button:
-        break;
-    }
-    control->original = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrA(control->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
-}
 
 void RegisterFormClass()
 {
@@ -202,6 +168,130 @@ backend::Handle* FormOf(HWND hwnd) { return hwnd ? HandleOf(::GetAncestor(hwnd, 
 
 backend::Handle* MainForm() { return mainForm; }
 
-void SetMainForm(backend::Handle* form) { mainForm = form; }
+void GiveFocusBack(HWND focus)
+{
+    // Told apart from a focus the user moves: it keeps the field's selection.
+    if (!focus || !::IsWindow(focus))
+        return;
+    backend::Handle* control = HandleOf(focus);
+    if (control)
+        control->restoring = true;
+    ::SetFocus(focus);
+    if (control)
+        control->restoring = false;
+}
+
+void SetSmallIcon(backend::Handle* form)
+{
+    if (form->smallIcons.empty())
+        return;
+    HICON icon = IconOfSize(form->smallIcons, SmallIconSize(form->dpi));
+    if (!icon)
+        return;
+    HICON previous = std::exchange(form->icons[1], icon);
+    if (form->hwnd)
+        ::SendMessageA(form->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    if (previous)
+        ::DestroyIcon(previous);
+}
+
+void ResizeForm(backend::Handle* form)
+{
+    const SIZE outer = OuterSize(form);
+    ::SetWindowPos(form->hwnd, nullptr, form->bounds.Left, form->bounds.Top, outer.cx, outer.cy,
+        (form->moving ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    FitClient(form);
+}
 
 }  // namespace platform::win32
+
+namespace platform::backend {
+
+Handle* CreateForm(TForm* form)
+{
+    win32::RegisterFormClass();
+    auto* handle = new Handle {.form = form};
+    handle->style = win32::FrameStyleBits({});
+    handle->extendedStyle = WS_EX_CONTROLPARENT;
+    handle->bounds = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
+    handle->dpi = ScreenDpi();
+    return handle;
+}
+
+void SetMainForm(Handle* form) { win32::mainForm = form; }
+
+void SetFrame(Handle* form, const FrameStyle& style)
+{
+    win32::SetStyle(form, win32::FrameStyleBits(style));
+    if (form->hwnd)
+        win32::ResizeForm(form);
+}
+
+void SetIcon(Handle* form, std::string_view name)
+{
+    // The resource is an icon group, whose directory picks the image that
+    // fits. The title bar and the taskbar take the small icons drawn for them.
+    const auto group = platform::FindResource(name);
+    if (group.empty())
+        return;
+    form->icons[0] = win32::IconOfSize(group, ::GetSystemMetrics(SM_CXICON));
+    if (form->hwnd && form->icons[0])
+        ::SendMessageA(form->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(form->icons[0]));
+    const auto small = platform::FindResource(win32::kSmallIcon);
+    form->smallIcons = small.empty() ? group : small;
+    win32::SetSmallIcon(form);
+}
+
+void Show(Handle* form)
+{
+    if (HWND application = win32::ApplicationWindow(); application && form == win32::MainForm()) {
+        // The application window carries the title on the taskbar.
+        ::SetWindowTextA(application, win32::ApplicationTitle().c_str());
+        ::ShowWindow(application, SW_SHOWNA);
+    }
+    if (!form->placed) {
+        // The outer size is known before the window shows: place it first,
+        // then make it where it stands.
+        form->placed = true;
+        events::Framed(form->form);
+    }
+    if (!form->hwnd)
+        win32::MakeWindows(form);
+    ::ShowWindow(form->hwnd, SW_SHOW);
+    ::SetForegroundWindow(form->hwnd);
+    if (Handle* first = std::exchange(form->firstFocus, nullptr); first && first->hwnd)
+        SetFocus(first);
+    ::UpdateWindow(form->hwnd);
+}
+
+void Close(Handle* form)
+{
+    if (form->hwnd)
+        ::SendMessageA(form->hwnd, WM_CLOSE, 0, 0);
+    else
+        events::Closed(form->form);
+}
+
+bool Visible(Handle* form) { return form->hwnd && ::IsWindowVisible(form->hwnd); }
+
+TRect OuterRect(Handle* form)
+{
+    if (!form->hwnd) {
+        const SIZE outer = win32::OuterSize(form);
+        const auto known = [](int value) { return value == CW_USEDEFAULT ? 0 : value; };
+        return {known(form->bounds.Left), known(form->bounds.Top), outer.cx, outer.cy};
+    }
+    RECT rect {};
+    ::GetWindowRect(form->hwnd, &rect);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void MoveOuter(Handle* form, int left, int top)
+{
+    form->bounds.Left = left;
+    form->bounds.Top = top;
+    if (form->hwnd)
+        ::SetWindowPos(form->hwnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace platform::backend

@@ -59,9 +59,19 @@ HFONT FontOf(const TFont& font);
 // The hidden window that carries the application's title on the taskbar and
 // owns the forms; null where no taskbar shows (Wine on X).
 HWND ApplicationWindow();
-// The first form still alive: the one the application window stands for.
+// The form the application window stands for, or null.
 backend::Handle* MainForm();
-void SetMainForm(backend::Handle* form);
+// The title the application window carries.
+const std::string& ApplicationTitle();
+// Gives the focus back to a control of ours that had it, as after a box or
+// on activation, not as the user's move.
+void GiveFocusBack(HWND focus);
+// A window's text.
+std::string WindowText(HWND hwnd);
+// A handle's style, and its window's once made.
+void SetStyle(backend::Handle* handle, DWORD style);
+// Resizes a made form to its bounds' client size.
+void ResizeForm(backend::Handle* form);
 // The icon group drawn for the title bar and the taskbar.
 constexpr char kSmallIcon[] = "SMALLICON";
 // A window class of the program's, with its icons.

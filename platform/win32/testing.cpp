@@ -9,6 +9,8 @@
 
 namespace platform::testing {
 
+using win32::WindowText;
+
 namespace {
 
 UINT VirtualKey(TKey key)
@@ -143,14 +145,6 @@ TWinControl* FocusedControl(TForm* form)
 }
 
 namespace {
-
-std::string WindowText(HWND hwnd)
-{
-    const int length = ::GetWindowTextLengthA(hwnd);
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextA(hwnd, text.data(), length + 1)));
-    return text;
-}
 
 bool IsClass(HWND hwnd, const char* name)
 {

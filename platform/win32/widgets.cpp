@@ -1,11 +1,9 @@
-// The layer's forms and controls on Win32. Until a form is first shown its
-// windows do not exist yet: what is set is kept in the handle, and the
-// windows are made from it in one step.
+// The layer's controls on Win32, and what forms and controls share: bounds,
+// font, text. Until a form is first shown its windows do not exist yet: what
+// is set is kept in the handle, and the windows are made from it in one step.
 #include "backend.h"
 #include "events.h"
-#include "forms.h"
 #include "handle.h"
-#include "resources.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,19 +17,36 @@ constexpr int kFirstControlId = 100;
 
 int nextControlId = kFirstControlId;
 
-DWORD FrameStyleBits(const backend::FrameStyle& style)
+// Wraps a control's own procedure to tell the layer how it got the focus.
+LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    DWORD bits = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
-    if (style.sizeable)
-        bits |= WS_THICKFRAME;
-    if (style.systemMenu)
-        bits |= WS_SYSMENU;
-    if (style.minimize)
-        bits |= WS_MINIMIZEBOX;
-    if (style.maximize)
-        bits |= WS_MAXIMIZEBOX;
-    return bits;
+    backend::Handle* control = HandleOf(hwnd);
+    if (!control)
+        return ::DefWindowProcA(hwnd, message, wParam, lParam);
+    const WNDPROC original = control->original;
+    switch (message) {
+    case WM_LBUTTONDOWN: {
+        control->clicking = true;
+        const LRESULT result = ::CallWindowProcA(original, hwnd, message, wParam, lParam);
+        control->clicking = false;
+        return result;
+    }
+    case WM_SETFOCUS: {
+        const LRESULT result = ::CallWindowProcA(original, hwnd, message, wParam, lParam);
+        if (backend::Handle* form = FormOf(hwnd))
+            form->focus = hwnd;
+        if (control->kind != backend::Kind::Label)
+            events::FocusReceived(control->control,
+                control->clicking        ? TFocusCause::LeftClick
+                    : control->restoring ? TFocusCause::Activation
+                                         : TFocusCause::Other);
+        return result;
+    }
+    }
+    return ::CallWindowProcA(original, hwnd, message, wParam, lParam);
 }
+
+}  // namespace
 
 void SetStyle(backend::Handle* handle, DWORD style)
 {
@@ -40,58 +55,43 @@ void SetStyle(backend::Handle* handle, DWORD style)
         ::SetWindowLongPtrA(handle->hwnd, GWL_STYLE, static_cast<LONG_PTR>(style));
 }
 
-void ResizeForm(backend::Handle* form)
+std::string WindowText(HWND hwnd)
 {
-    const SIZE outer = OuterSize(form);
-    ::SetWindowPos(form->hwnd, nullptr, form->bounds.Left, form->bounds.Top, outer.cx, outer.cy,
-        (form->moving ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    FitClient(form);
+    const int length = ::GetWindowTextLengthA(hwnd);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextA(hwnd, text.data(), length + 1)));
+    return text;
 }
 
-// The image of an icon group that fits `size`, as an icon of that size.
-HICON IconOfSize(std::span<const unsigned char> group, int size)
+void MakeControl(backend::Handle* control, HWND form)
 {
-    auto* directory = const_cast<unsigned char*>(group.data());
-    const int id = ::LookupIconIdFromDirectoryEx(directory, TRUE, size, size, LR_DEFAULTCOLOR);
-    HRSRC found = ::FindResourceA(nullptr, MAKEINTRESOURCEA(id), RT_ICON);
-    HGLOBAL loaded = found ? ::LoadResource(nullptr, found) : nullptr;
-    auto* bits = loaded ? static_cast<BYTE*>(::LockResource(loaded)) : nullptr;
-    return bits ? ::CreateIconFromResourceEx(bits, ::SizeofResource(nullptr, found), TRUE, 0x00030000, size, size, 0)
-                : nullptr;
-}
-
-}  // namespace
-
-void SetSmallIcon(backend::Handle* form)
-{
-    if (form->smallIcons.empty())
+    const TRect& bounds = control->bounds;
+    control->hwnd = ::CreateWindowExA(control->extendedStyle, control->windowClass, control->text.c_str(),
+        control->style, bounds.Left, bounds.Top, bounds.Width, bounds.Height, form,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)), ::GetModuleHandleA(nullptr), nullptr);
+    ::SetWindowLongPtrA(control->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
+    if (control->font)
+        ::SendMessageA(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control->font), FALSE);
+    switch (control->kind) {
+    case backend::Kind::Label:
         return;
-    HICON icon = IconOfSize(form->smallIcons, SmallIconSize(form->dpi));
-    if (!icon)
-        return;
-    HICON previous = std::exchange(form->icons[1], icon);
-    if (form->hwnd)
-        ::SendMessageA(form->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-    if (previous)
-        ::DestroyIcon(previous);
+    case backend::Kind::Edit:
+        ::SendMessageA(control->hwnd, EM_SETLIMITTEXT, 0, 0);  // 0: no limit beyond the system's own
+        break;
+    case backend::Kind::RadioButton:
+        if (control->checked)
+            ::SendMessageA(control->hwnd, BM_SETCHECK, BST_CHECKED, 0);
+        break;
+    case backend::Kind::Button:
+        break;
+    }
+    control->original = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(control->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
 }
 
 }  // namespace platform::win32
 
 namespace platform::backend {
-
-Handle* CreateForm(TForm* form)
-{
-    win32::RegisterFormClass();
-    auto* handle = new Handle {.form = form};
-    handle->style = win32::FrameStyleBits({});
-    handle->extendedStyle = WS_EX_CONTROLPARENT;
-    handle->bounds = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
-    handle->dpi = ScreenDpi();
-    if (!win32::MainForm())
-        win32::SetMainForm(handle);
-    return handle;
-}
 
 Handle* CreateControl(Kind kind, TControl* control, Handle* form)
 {
@@ -127,8 +127,6 @@ Handle* CreateControl(Kind kind, TControl* control, Handle* form)
 
 void Destroy(Handle* handle)
 {
-    if (win32::MainForm() == handle)
-        win32::SetMainForm(nullptr);
     if (Handle* form = handle->parent) {
         std::erase(form->children, handle);
         if (form->firstFocus == handle)
@@ -176,15 +174,7 @@ void SetText(Handle* handle, const std::string& text)
         handle->text = text;
 }
 
-std::string Text(Handle* handle)
-{
-    if (!handle->hwnd)
-        return handle->text;
-    const int length = ::GetWindowTextLengthA(handle->hwnd);
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextA(handle->hwnd, text.data(), length + 1)));
-    return text;
-}
+std::string Text(Handle* handle) { return handle->hwnd ? win32::WindowText(handle->hwnd) : handle->text; }
 
 void SetChecked(Handle* handle, bool checked)
 {
@@ -295,79 +285,6 @@ void SetLabelFor(Handle* label, Handle* control)
 {
     if (control)
         control->label = label;
-}
-
-void SetFrame(Handle* form, const FrameStyle& style)
-{
-    win32::SetStyle(form, win32::FrameStyleBits(style));
-    if (form->hwnd)
-        win32::ResizeForm(form);
-}
-
-void SetIcon(Handle* form, std::span<const unsigned char> group)
-{
-    // The icon group's directory picks the image that fits. The title bar
-    // and the taskbar take the small icons drawn for them.
-    if (group.empty())
-        return;
-    form->icons[0] = win32::IconOfSize(group, ::GetSystemMetrics(SM_CXICON));
-    if (form->hwnd && form->icons[0])
-        ::SendMessageA(form->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(form->icons[0]));
-    const auto small = platform::FindResource(win32::kSmallIcon);
-    form->smallIcons = small.empty() ? group : small;
-    win32::SetSmallIcon(form);
-}
-
-void Show(Handle* form)
-{
-    if (HWND application = win32::ApplicationWindow(); application && form == win32::MainForm()) {
-        // The application window carries the title on the taskbar.
-        ::SetWindowTextA(application, Application->Title.c_str());
-        ::ShowWindow(application, SW_SHOWNA);
-    }
-    if (!form->placed) {
-        // The outer size is known before the window shows: place it first,
-        // then make it where it stands.
-        form->placed = true;
-        events::Framed(form->form);
-    }
-    if (!form->hwnd)
-        win32::MakeWindows(form);
-    ::ShowWindow(form->hwnd, SW_SHOW);
-    ::SetForegroundWindow(form->hwnd);
-    if (Handle* first = std::exchange(form->firstFocus, nullptr); first && first->hwnd)
-        SetFocus(first);
-    ::UpdateWindow(form->hwnd);
-}
-
-void Close(Handle* form)
-{
-    if (form->hwnd)
-        ::SendMessageA(form->hwnd, WM_CLOSE, 0, 0);
-    else
-        events::Closed(form->form);
-}
-
-bool Visible(Handle* form) { return form->hwnd && ::IsWindowVisible(form->hwnd); }
-
-TRect OuterRect(Handle* form)
-{
-    if (!form->hwnd) {
-        const SIZE outer = win32::OuterSize(form);
-        const auto known = [](int value) { return value == CW_USEDEFAULT ? 0 : value; };
-        return {known(form->bounds.Left), known(form->bounds.Top), outer.cx, outer.cy};
-    }
-    RECT rect {};
-    ::GetWindowRect(form->hwnd, &rect);
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
-
-void MoveOuter(Handle* form, int left, int top)
-{
-    form->bounds.Left = left;
-    form->bounds.Top = top;
-    if (form->hwnd)
-        ::SetWindowPos(form->hwnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace platform::backend

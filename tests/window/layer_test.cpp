@@ -38,6 +38,8 @@ TEST(FormDescription, RefusesWhatDoesNotFit)
         "form f TForm1\nform g TForm1\n",
         "form f\n",
         "form f TForm1\ncontrol a TLabel extra\n",
+        "form f TForm1\n  TextHeight = 0\n",
+        "form f TForm1\n  PixelsPerInch = 0\n",
     };
     for (const char* text : cases)
         EXPECT_THROW(ParseFormDescription(text), std::runtime_error) << text;

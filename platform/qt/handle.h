@@ -15,7 +15,10 @@ struct Handle {
     TForm* form = nullptr;  // set for a form
     TControl* control = nullptr;  // set for a control
     Kind kind = Kind::Label;  // of a control
-    bool fixedFrame = false;  // a form whose size SetBounds fixes
+
+    struct FormPart {
+        bool fixedFrame = false;  // its size is fixed by SetBounds
+    } asForm {};
 };
 
 }  // namespace platform::backend

@@ -135,7 +135,7 @@ void SetBounds(Handle* handle, const TRect& bounds)
     QWidget* widget = Widget(handle);
     if (!widget->isWindow())
         widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-    else if (handle->fixedFrame)
+    else if (handle->asForm.fixedFrame)
         widget->setFixedSize(bounds.Width, bounds.Height);
     else
         widget->resize(bounds.Width, bounds.Height);

@@ -29,7 +29,7 @@ SIZE OuterSize(const backend::Handle* form)
     const DWORD extendedStyle =
         form->hwnd ? static_cast<DWORD>(::GetWindowLongPtrA(form->hwnd, GWL_EXSTYLE)) : form->extendedStyle;
     RECT rect {0, 0, form->bounds.Width, form->bounds.Height};
-    if (!adjust || !adjust(&rect, style, FALSE, extendedStyle, static_cast<UINT>(form->dpi)))
+    if (!adjust || !adjust(&rect, style, FALSE, extendedStyle, static_cast<UINT>(form->asForm.dpi)))
         ::AdjustWindowRectEx(&rect, style, FALSE, extendedStyle);
     return {rect.right - rect.left, rect.bottom - rect.top};
 }

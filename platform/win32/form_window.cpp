@@ -19,8 +19,8 @@ backend::Handle* mainForm = nullptr;
 
 void RestoreFocus(backend::Handle* form)
 {
-    if (form->focus && ::IsWindowVisible(form->focus))
-        GiveFocusBack(form->focus);
+    if (form->asForm.focus && ::IsWindowVisible(form->asForm.focus))
+        GiveFocusBack(form->asForm.focus);
 }
 
 DWORD FrameStyleBits(const backend::FrameStyle& style)
@@ -70,7 +70,7 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = ::GetFocus();
             if (focus && ::IsChild(hwnd, focus))
-                form->focus = focus;
+                form->asForm.focus = focus;
         } else if (!HIWORD(wParam)) {
             RestoreFocus(form);
         }
@@ -86,12 +86,12 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         // Moving and resizing in one step: under an X window manager a move
         // followed by a resize can be lost.
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-        form->dpi = HIWORD(wParam);
+        form->asForm.dpi = HIWORD(wParam);
         form->bounds.Left = suggested->left;
         form->bounds.Top = suggested->top;
-        form->moving = true;
-        events::DensityChanged(form->form, form->dpi);
-        form->moving = false;
+        form->asForm.moving = true;
+        events::DensityChanged(form->form, form->asForm.dpi);
+        form->asForm.moving = false;
         SetSmallIcon(form);
         return 0;
     }
@@ -146,11 +146,11 @@ void MakeWindows(backend::Handle* form)
     FitClient(form);
     const WPARAM sizes[] = {ICON_BIG, ICON_SMALL};
     for (int i = 0; i < 2; ++i)
-        if (form->icons[i])
-            ::SendMessageA(form->hwnd, WM_SETICON, sizes[i], reinterpret_cast<LPARAM>(form->icons[i]));
+        if (form->asForm.icons[i])
+            ::SendMessageA(form->hwnd, WM_SETICON, sizes[i], reinterpret_cast<LPARAM>(form->asForm.icons[i]));
     // Each new child goes below those made before it: the list's order
     // becomes the z-order.
-    for (backend::Handle* control : form->children)
+    for (backend::Handle* control : form->asForm.children)
         MakeControl(control, form->hwnd);
 }
 
@@ -175,20 +175,20 @@ void GiveFocusBack(HWND focus)
         return;
     backend::Handle* control = HandleOf(focus);
     if (control)
-        control->restoring = true;
+        control->asControl.restoring = true;
     ::SetFocus(focus);
     if (control)
-        control->restoring = false;
+        control->asControl.restoring = false;
 }
 
 void SetSmallIcon(backend::Handle* form)
 {
-    if (form->smallIcons.empty())
+    if (form->asForm.smallIcons.empty())
         return;
-    HICON icon = IconOfSize(form->smallIcons, SmallIconSize(form->dpi));
+    HICON icon = IconOfSize(form->asForm.smallIcons, SmallIconSize(form->asForm.dpi));
     if (!icon)
         return;
-    HICON previous = std::exchange(form->icons[1], icon);
+    HICON previous = std::exchange(form->asForm.icons[1], icon);
     if (form->hwnd)
         ::SendMessageA(form->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     if (previous)
@@ -199,7 +199,7 @@ void ResizeForm(backend::Handle* form)
 {
     const SIZE outer = OuterSize(form);
     ::SetWindowPos(form->hwnd, nullptr, form->bounds.Left, form->bounds.Top, outer.cx, outer.cy,
-        (form->moving ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        (form->asForm.moving ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     FitClient(form);
 }
 
@@ -214,7 +214,7 @@ Handle* CreateForm(TForm* form)
     handle->style = win32::FrameStyleBits({});
     handle->extendedStyle = WS_EX_CONTROLPARENT;
     handle->bounds = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
-    handle->dpi = ScreenDpi();
+    handle->asForm.dpi = ScreenDpi();
     return handle;
 }
 
@@ -234,11 +234,11 @@ void SetIcon(Handle* form, std::string_view name)
     const auto group = platform::FindResource(name);
     if (group.empty())
         return;
-    form->icons[0] = win32::IconOfSize(group, ::GetSystemMetrics(SM_CXICON));
-    if (form->hwnd && form->icons[0])
-        ::SendMessageA(form->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(form->icons[0]));
+    form->asForm.icons[0] = win32::IconOfSize(group, ::GetSystemMetrics(SM_CXICON));
+    if (form->hwnd && form->asForm.icons[0])
+        ::SendMessageA(form->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(form->asForm.icons[0]));
     const auto small = platform::FindResource(win32::kSmallIcon);
-    form->smallIcons = small.empty() ? group : small;
+    form->asForm.smallIcons = small.empty() ? group : small;
     win32::SetSmallIcon(form);
 }
 
@@ -249,17 +249,17 @@ void Show(Handle* form)
         ::SetWindowTextA(application, win32::ApplicationTitle().c_str());
         ::ShowWindow(application, SW_SHOWNA);
     }
-    if (!form->placed) {
+    if (!form->asForm.placed) {
         // The outer size is known before the window shows: place it first,
         // then make it where it stands.
-        form->placed = true;
+        form->asForm.placed = true;
         events::Framed(form->form);
     }
     if (!form->hwnd)
         win32::MakeWindows(form);
     ::ShowWindow(form->hwnd, SW_SHOW);
     ::SetForegroundWindow(form->hwnd);
-    if (Handle* first = std::exchange(form->firstFocus, nullptr); first && first->hwnd)
+    if (Handle* first = std::exchange(form->asForm.firstFocus, nullptr); first && first->hwnd)
         SetFocus(first);
     ::UpdateWindow(form->hwnd);
 }

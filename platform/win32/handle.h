@@ -21,30 +21,36 @@ struct Handle {
     HWND hwnd = nullptr;  // null until its form is first shown
     TForm* form = nullptr;  // set for a form
     TControl* control = nullptr;  // set for a control
-    Kind kind = Kind::Label;
-    WNDPROC original = nullptr;  // a control's own procedure, which ours wraps
-    Handle* label = nullptr;  // the label that names this control
-    HWND focus = nullptr;  // a form's last focused control
-    bool clicking = false;  // a left button press is giving the focus
-    bool restoring = false;  // the focus comes back to where it was
-    bool placed = false;
+    Kind kind = Kind::Label;  // of a control
 
     // The window to be made.
     const char* windowClass = nullptr;
     DWORD style = 0;
     DWORD extendedStyle = 0;
-    int id = 0;
     TRect bounds {};  // of a form: its outer position and its client size
     std::string text {};
     HFONT font = nullptr;
-    bool checked = false;
-    HICON icons[2] = {};  // a form's big and small icon
-    std::span<const unsigned char> smallIcons {};  // the icon group its small icon comes from
-    int dpi = 96;  // of a form: the density it is laid out for
-    bool moving = false;  // a form's next resize also moves it to its bounds' top left
-    Handle* parent = nullptr;  // a control's form
-    std::vector<Handle*> children {};  // a form's controls, in z-order
-    Handle* firstFocus = nullptr;  // a form's control to focus once shown
+
+    struct FormPart {
+        HWND focus = nullptr;  // the last focused control
+        bool placed = false;
+        HICON icons[2] = {};  // big and small
+        std::span<const unsigned char> smallIcons {};  // the icon group the small icon comes from
+        int dpi = 96;  // the density it is laid out for
+        bool moving = false;  // the next resize also moves it to its bounds' top left
+        std::vector<Handle*> children {};  // in z-order
+        Handle* firstFocus = nullptr;  // the control to focus once shown
+    } asForm {};
+
+    struct ControlPart {
+        int id = 0;
+        WNDPROC original = nullptr;  // the control's own procedure, which ours wraps
+        Handle* parent = nullptr;  // its form
+        Handle* label = nullptr;  // the label that names it
+        bool checked = false;
+        bool clicking = false;  // a left button press is giving the focus
+        bool restoring = false;  // the focus comes back to where it was
+    } asControl {};
 };
 
 }  // namespace platform::backend

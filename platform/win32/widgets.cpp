@@ -23,23 +23,23 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     backend::Handle* control = HandleOf(hwnd);
     if (!control)
         return ::DefWindowProcA(hwnd, message, wParam, lParam);
-    const WNDPROC original = control->original;
+    const WNDPROC original = control->asControl.original;
     switch (message) {
     case WM_LBUTTONDOWN: {
-        control->clicking = true;
+        control->asControl.clicking = true;
         const LRESULT result = ::CallWindowProcA(original, hwnd, message, wParam, lParam);
-        control->clicking = false;
+        control->asControl.clicking = false;
         return result;
     }
     case WM_SETFOCUS: {
         const LRESULT result = ::CallWindowProcA(original, hwnd, message, wParam, lParam);
         if (backend::Handle* form = FormOf(hwnd))
-            form->focus = hwnd;
+            form->asForm.focus = hwnd;
         if (control->kind != backend::Kind::Label)
             events::FocusReceived(control->control,
-                control->clicking        ? TFocusCause::LeftClick
-                    : control->restoring ? TFocusCause::Activation
-                                         : TFocusCause::Other);
+                control->asControl.clicking        ? TFocusCause::LeftClick
+                    : control->asControl.restoring ? TFocusCause::Activation
+                                                   : TFocusCause::Other);
         return result;
     }
     }
@@ -68,7 +68,7 @@ void MakeControl(backend::Handle* control, HWND form)
     const TRect& bounds = control->bounds;
     control->hwnd = ::CreateWindowExA(control->extendedStyle, control->windowClass, control->text.c_str(),
         control->style, bounds.Left, bounds.Top, bounds.Width, bounds.Height, form,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)), ::GetModuleHandleA(nullptr), nullptr);
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->asControl.id)), ::GetModuleHandleA(nullptr), nullptr);
     ::SetWindowLongPtrA(control->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
     if (control->font)
         ::SendMessageA(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control->font), FALSE);
@@ -79,13 +79,13 @@ void MakeControl(backend::Handle* control, HWND form)
         ::SendMessageA(control->hwnd, EM_SETLIMITTEXT, 0, 0);  // 0: no limit beyond the system's own
         break;
     case backend::Kind::RadioButton:
-        if (control->checked)
+        if (control->asControl.checked)
             ::SendMessageA(control->hwnd, BM_SETCHECK, BST_CHECKED, 0);
         break;
     case backend::Kind::Button:
         break;
     }
-    control->original = reinterpret_cast<WNDPROC>(
+    control->asControl.original = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrA(control->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
 }
 
@@ -117,9 +117,9 @@ Handle* CreateControl(Kind kind, TControl* control, Handle* form)
         handle->style |= BS_AUTORADIOBUTTON;
         break;
     }
-    handle->id = win32::nextControlId++;
-    handle->parent = form;
-    form->children.push_back(handle);
+    handle->asControl.id = win32::nextControlId++;
+    handle->asControl.parent = form;
+    form->asForm.children.push_back(handle);
     if (form->hwnd)
         win32::MakeControl(handle, form->hwnd);
     return handle;
@@ -127,16 +127,16 @@ Handle* CreateControl(Kind kind, TControl* control, Handle* form)
 
 void Destroy(Handle* handle)
 {
-    if (Handle* form = handle->parent) {
-        std::erase(form->children, handle);
-        if (form->firstFocus == handle)
-            form->firstFocus = nullptr;
+    if (Handle* form = handle->asControl.parent) {
+        std::erase(form->asForm.children, handle);
+        if (form->asForm.firstFocus == handle)
+            form->asForm.firstFocus = nullptr;
     }
-    for (Handle* child : handle->children)
-        child->parent = nullptr;
+    for (Handle* child : handle->asForm.children)
+        child->asControl.parent = nullptr;
     if (handle->hwnd) {
-        if (handle->original)
-            ::SetWindowLongPtrA(handle->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(handle->original));
+        if (handle->asControl.original)
+            ::SetWindowLongPtrA(handle->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(handle->asControl.original));
         ::SetWindowLongPtrA(handle->hwnd, GWLP_USERDATA, 0);
         ::DestroyWindow(handle->hwnd);
     }
@@ -181,12 +181,12 @@ void SetChecked(Handle* handle, bool checked)
     if (handle->hwnd)
         ::SendMessageA(handle->hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     else
-        handle->checked = checked;
+        handle->asControl.checked = checked;
 }
 
 bool Checked(Handle* handle)
 {
-    return handle->hwnd ? ::SendMessageA(handle->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED : handle->checked;
+    return handle->hwnd ? ::SendMessageA(handle->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED : handle->asControl.checked;
 }
 
 void SetTabStop(Handle* handle, bool tabStop)
@@ -204,8 +204,8 @@ void SetTabOrder(const std::vector<Handle*>& chain)
         return;
     std::vector<Handle*> order;
     for (Handle* handle : chain) {
-        if (handle->label)
-            order.push_back(handle->label);
+        if (handle->asControl.label)
+            order.push_back(handle->asControl.label);
         order.push_back(handle);
     }
     bool previousRadio = false;
@@ -215,14 +215,14 @@ void SetTabOrder(const std::vector<Handle*>& chain)
             radio && previousRadio ? (handle->style & ~static_cast<DWORD>(WS_GROUP)) : (handle->style | WS_GROUP));
         previousRadio = radio;
     }
-    Handle* form = chain.front()->parent;
+    Handle* form = chain.front()->asControl.parent;
     if (form && !form->hwnd) {
         // The rest keep their order, below the chain.
         std::vector<Handle*> children = order;
-        for (Handle* child : form->children)
+        for (Handle* child : form->asForm.children)
             if (std::ranges::find(order, child) == order.end())
                 children.push_back(child);
-        form->children = std::move(children);
+        form->asForm.children = std::move(children);
         return;
     }
     HWND previous = HWND_TOP;
@@ -234,15 +234,15 @@ void SetTabOrder(const std::vector<Handle*>& chain)
 
 void SetFocus(Handle* handle)
 {
-    Handle* form = handle->parent;
+    Handle* form = handle->asControl.parent;
     if (!handle->hwnd) {
         // Given once the form shows.
         if (form)
-            form->firstFocus = handle;
+            form->asForm.firstFocus = handle;
         return;
     }
     if (form)
-        form->focus = handle->hwnd;
+        form->asForm.focus = handle->hwnd;
     ::SetFocus(handle->hwnd);
 }
 
@@ -284,7 +284,7 @@ int CaretPosition(Handle* handle)
 void SetLabelFor(Handle* label, Handle* control)
 {
     if (control)
-        control->label = label;
+        control->asControl.label = label;
 }
 
 }  // namespace platform::backend

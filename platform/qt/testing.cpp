@@ -1,5 +1,6 @@
 #include "testing.h"
 
+#include "backend.h"
 #include "cp1252.h"
 #include "forms.h"
 #include "handle.h"
@@ -55,7 +56,7 @@ void Start()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application->Initialize();
+    backend::Initialize();
 }
 
 void ProcessEvents() { QApplication::processEvents(); }

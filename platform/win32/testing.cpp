@@ -2,6 +2,7 @@
 // focused window go through the same loop code as the program's own.
 #include "testing.h"
 
+#include "backend.h"
 #include "forms.h"
 #include "handle.h"
 
@@ -49,7 +50,7 @@ HWND Target()
 void Start()
 {
     ::CoInitialize(nullptr);
-    Application->Initialize();
+    backend::Initialize();
 }
 
 void ProcessEvents()

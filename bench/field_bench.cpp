@@ -10,6 +10,7 @@
 //                                       text, each a different text
 #include "UnidadMenuPrincipal.h"
 #include "handle.h"
+#include "peak_memory.h"
 #include "text_shift.h"
 
 #include <QApplication>
@@ -23,7 +24,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -39,15 +39,6 @@ std::string Source(std::size_t size, std::size_t shift = 0)
     for (std::size_t i = 0; i < size; ++i)
         text[i] = static_cast<char>('a' + (i + shift) % 26);
     return text;
-}
-
-long PeakKiB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:"))
-            return std::stol(line.substr(6));
-    return -1;
 }
 
 double CpuSeconds()

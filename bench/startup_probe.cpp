@@ -3,13 +3,13 @@
 // process's peak memory (VmHWM) and ends it. Prints medians and ratios of
 // the first program against the second.
 #include "median.h"
+#include "peak_memory.h"
 
 #include <xcb/xcb.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -24,15 +24,6 @@ struct Sample {
     double milliseconds = 0;
     long peakKiB = 0;
 };
-
-long PeakKiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:"))
-            return std::stol(line.substr(6));
-    return -1;
-}
 
 bool WaitForMap(xcb_connection_t* connection, int timeoutMs)
 {
@@ -70,7 +61,7 @@ Sample Run(const char* program)
         sample.milliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let it settle before reading the peak
-    sample.peakKiB = PeakKiB(pid);
+    sample.peakKiB = PeakKiB(std::to_string(pid));
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     xcb_disconnect(connection);

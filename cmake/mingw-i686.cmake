@@ -1,4 +1,3 @@
 # 32-bit Windows: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 set(BQ_MINGW_TRIPLE i686-w64-mingw32)
-set(BQ_WINE_LOADER /usr/lib/wine/wine)
 include(${CMAKE_CURRENT_LIST_DIR}/mingw.cmake)

@@ -1,4 +1,3 @@
 # 64-bit Windows: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake
 set(BQ_MINGW_TRIPLE x86_64-w64-mingw32)
-set(BQ_WINE_LOADER /usr/lib/wine/wine64)
 include(${CMAKE_CURRENT_LIST_DIR}/mingw.cmake)

@@ -27,4 +27,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_CXX_FLAGS_RELEASE_INIT "-Os -DNDEBUG")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 # Tests run under Wine; the caller provides WINEPREFIX, DISPLAY and the locale.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${BQ_WINE_LOADER})
+# The scripts' side of this mapping is windows_build in scripts/wine-session.sh.
+if(BQ_MINGW_TRIPLE MATCHES "^x86_64")
+  set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
+else()
+  set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine)
+endif()

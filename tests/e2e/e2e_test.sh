@@ -2,7 +2,7 @@
 # The built program in a real X server with a window manager, driven with
 # xdotool as a user would; results are read back through the clipboard.
 set -uo pipefail
-program=${1:?usage: e2e_test.sh PROGRAM}
+program=${1:?usage: e2e_test.sh PROGRAM VERSION} version=${2:?usage: e2e_test.sh PROGRAM VERSION}
 
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../check.sh"
@@ -15,7 +15,7 @@ cleanup() {
 trap cleanup EXIT
 start_x_session 1024x768 "$here/openbox-rc.xml" || { echo "FAIL: no X server"; exit 1; }
 
-caption="Brenvik Quilmera 1.0.0.6"
+caption="Brenvik Quilmera $version"
 
 start() {
   "$program" 2>"$x_session_dir/stderr" &

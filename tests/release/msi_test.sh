@@ -61,7 +61,8 @@ start_x_session 1024x768 none || { echo "FAIL: no X server"; exit 1; }
 start_wine_session
 # Wine would otherwise copy the shortcut into this user's desktop menus.
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
-wine=/usr/lib/wine/wine64
+windows_build 64
+wine=$wine_loader
 drive=$WINEPREFIX/drive_c
 
 msiexec() { "$wine" msiexec "$@" /qn >/dev/null 2>&1; }
@@ -107,7 +108,7 @@ for entry in "${cases[@]}"; do
   # Started as a user would, from the Start menu.
   if [ "$arch" == x64 ] || kernel_runs_32bit; then
     "$wine" start /unix "$link" >/dev/null 2>&1
-    window=$(wait_for_window '^Brenvik Quilmera 1\.0\.0\.6$' 150)
+    window=$(wait_for_window "^Brenvik Quilmera ${version//./\\.}\$" 150)
     check "$arch: started from the shortcut, the window shows" yes "$([ -n "$window" ] && echo yes)"
     pid=$(xprop -id "${window:-0}" _NET_WM_PID 2>/dev/null | awk '{print $NF}')
     check "$arch: the window is the installed program's" 1 \

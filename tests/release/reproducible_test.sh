@@ -7,6 +7,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 source "$here/../check.sh"
+source "$root/scripts/wine-session.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -20,11 +21,12 @@ copy_sources() {
 folders=("$work/a" "$work/second/build-of-brenvik-quilmera")
 for folder in "${folders[@]}"; do
   copy_sources "$folder/src"
-  for arch in i686:win32 x86_64:win64; do
-    cmake -S "$folder/src" -B "$folder/${arch#*:}" -DCMAKE_TOOLCHAIN_FILE="$folder/src/cmake/mingw-${arch%%:*}.cmake" \
+  for bits in 32 64; do
+    windows_build "$bits"
+    cmake -S "$folder/src" -B "$folder/$windows_arch" -DCMAKE_TOOLCHAIN_FILE="$folder/src/$windows_toolchain" \
       -DCMAKE_BUILD_TYPE=Release -DBQ_BUILD_TESTS=OFF -DBQ_BUILD_BENCH=OFF -DBQ_WERROR=ON >/dev/null &&
-      cmake --build "$folder/${arch#*:}" -j"$(nproc)" --target brenvik-quilmera >/dev/null ||
-      echo "FAIL: the $arch build in $folder"
+      cmake --build "$folder/$windows_arch" -j"$(nproc)" --target brenvik-quilmera >/dev/null ||
+      echo "FAIL: the $windows_arch build in $folder"
   done
   sleep 1  # a link time, were there one, would differ
 done

@@ -4,8 +4,10 @@
 # graph holds it, with its title); then a test program, started the same way,
 # presses "Calcular" there.
 set -uo pipefail
-program=$(realpath "${1:?usage: wayland_test.sh PROGRAM WINDOW_TEST}")
-window_test=$(realpath "${2:?usage: wayland_test.sh PROGRAM WINDOW_TEST}")
+usage="usage: wayland_test.sh PROGRAM WINDOW_TEST VERSION"
+program=$(realpath "${1:?$usage}")
+window_test=$(realpath "${2:?$usage}")
+version=${3:?$usage}
 source "$(dirname "$0")/../check.sh"
 
 runtime=$(mktemp -d)
@@ -42,7 +44,7 @@ for _ in $(seq 100); do
 done
 check "runs with WAYLAND_DISPLAY and no DISPLAY" running "$(kill -0 "$app" 2>/dev/null && echo running)"
 check "its window maps on Wayland, with its title" 1 \
-  "$(grep -c "top-level window 'Brenvik Quilmera 1.0.0.6' of brenvik-quilmera" <<<"$view")"
+  "$(grep -c "top-level window 'Brenvik Quilmera $version' of brenvik-quilmera" <<<"$view")"
 [ -n "$view" ] || cat "$runtime/program.log"
 kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
 app=""

@@ -28,7 +28,7 @@ TEST(Wayland, WindowMapsAndCalcularWorks)
     TformMenuPrincipal form(Application);
     form.Show();
     t::ProcessEvents();
-    QWindow* window = Shown("Brenvik Quilmera 1.0.0.6");
+    QWindow* window = Shown("Brenvik Quilmera " BQ_VERSION);
     ASSERT_NE(window, nullptr);
     // Exposed once the compositor has configured the surface and shows it.
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window, 10000));

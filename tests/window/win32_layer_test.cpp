@@ -1,5 +1,6 @@
-// The Win32 backend's pieces that need no window: the code page the "A"
-// functions map with, and the icons in the resource section.
+// The Win32 backend's pieces that need no window: the icons and the form's
+// description in the resource section. The code page the "A" functions map
+// with is every Windows suite's precondition (tests/windows/ansi_code_page.cpp).
 #include "resources.h"
 
 #include <windows.h>
@@ -7,12 +8,6 @@
 #undef FindResource
 
 #include <gtest/gtest.h>
-
-TEST(CodePage1252, TheAnsiFunctionsUseIt)
-{
-    // Every text of the program is code page 1252 bytes, handed over as is.
-    EXPECT_EQ(GetACP(), 1252u);
-}
 
 TEST(Icon, MainIconGroupHoldsOneImageOf32PixelsIn16Colours)
 {

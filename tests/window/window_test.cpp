@@ -40,7 +40,7 @@ protected:
 
 TEST_F(MainWindow, StartsEmptyWithThreeSumarAndTheFocusInTheSource)
 {
-    EXPECT_EQ(form->Caption(), "Brenvik Quilmera 1.0.0.6");
+    EXPECT_EQ(form->Caption(), "Brenvik Quilmera " BQ_VERSION);
     EXPECT_EQ(form->ClientSize(), (TSize {402, 142}));
     EXPECT_EQ(form->txtTextoIntroducido->Text(), "");
     EXPECT_EQ(form->txtTextoResultado->Text(), "");

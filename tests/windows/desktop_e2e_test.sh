@@ -3,10 +3,10 @@
 # the path it takes on Windows: a hidden application window carries the
 # taskbar button. Driven with xdotool as a user would; what X cannot show
 # inside the desktop's one X window is read with desktop_probe.
-#   desktop_e2e_test.sh PROGRAM.exe PROBE.exe   (BQ_WINE_LOADER: Wine's loader)
+#   desktop_e2e_test.sh LOADER PROGRAM.exe PROBE.exe VERSION   (LOADER: Wine's)
 set -uo pipefail
-program=${1:?usage: desktop_e2e_test.sh PROGRAM.exe PROBE.exe} probe_exe=${2:?}
-loader=${BQ_WINE_LOADER:?}
+usage="usage: desktop_e2e_test.sh LOADER PROGRAM.exe PROBE.exe VERSION"
+loader=${1:?$usage} program=${2:?$usage} probe_exe=${3:?$usage} version=${4:?$usage}
 
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../check.sh"
@@ -22,7 +22,7 @@ trap cleanup EXIT
 start_x_session 1024x768 "$here/../e2e/openbox-rc.xml" || { echo "FAIL: no X server"; exit 1; }
 start_wine_session desktop
 
-caption="Brenvik Quilmera 1.0.0.6"
+caption="Brenvik Quilmera $version"
 probe() { "$loader" "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
 
 # until COMMAND...: retries for up to five seconds.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the Windows executable must be without running it: its PE type, the
 # DLLs it imports, its size, and its resources as the toolchain's own windres
-# reads them back.
+# reads them back. The icons' images are checked where they are loaded
+# (tests/window/win32_layer_test.cpp); here only that the program carries them.
 #   executable_test.sh EXE win32|win64 WINDRES OBJDUMP VERSION
 set -uo pipefail
 exe=$1 arch=$2 windres=$3 objdump=$4 version=$5
@@ -42,23 +43,16 @@ check "FILETYPE: VFT_APP" 0x1 "$(header FILETYPE)"
 check "FILEFLAGS: none" "" "$(header FILEFLAGS)"
 check "one text block, Spanish (Spain) in code page 1252" '"0C0A04E4"' \
   "$(sed -n 's/^ *BLOCK \("[0-9A-Fa-f]\{8\}"\)$/\1/p' <<<"$record" | tr '\n' ' ' | sed 's/ $//')"
-for name in CompanyName FileDescription InternalName LegalCopyright LegalTrademarks OriginalFilename ProductName; do
-  check "$name" '"Brenvik Quilmera"' "$(value "$name")"
-done
+names=(CompanyName FileDescription InternalName LegalCopyright LegalTrademarks OriginalFilename ProductName)
+check "the names, each \"Brenvik Quilmera\"" "$(printf '%s="Brenvik Quilmera" ' "${names[@]}")" \
+  "$(for name in "${names[@]}"; do printf '%s=%s ' "$name" "$(value "$name")"; done)"
 check "FileVersion" "\"$version\"" "$(value FileVersion)"
 check "ProductVersion" "\"$version\"" "$(value ProductVersion)"
 check "Comments: the web address" '"https://brenvik.example/quilmera"' "$(value Comments)"
 check "Translation" "0xc0a, 1252" "$(value Translation)"
 
-icon=$(block '^"MAINICON" 14')
-check "MAINICON: one image" 1 "$(grep -c 'Element no' <<<"$icon")"
-# "width height colors pad" as octal escapes: 32, 32, 16 colours, then 1 plane of 4 bits.
-check "MAINICON: 32x32, 16 colours" '"\040\040\020\000", 1, 4,' \
-  "$(sed -n 's/^ *\("[^"]*", [0-9]*, [0-9]*,\).*Element no 1.*/\1/p' <<<"$icon")"
-small=$(block '^"SMALLICON" 14')
-check "SMALLICON: 16, 20 and 24 pixels, 32 bits each" \
-  '"\020\020\000\000", 1, 32, "\024\024\000\000", 1, 32, "\030\030\000\000", 1, 32,' \
-  "$(sed -n 's/^ *\("[^"]*", [0-9]*, [0-9]*,\).*Element no.*/\1/p' <<<"$small" | tr '\n' ' ' | sed 's/ $//')"
+check "icon groups: MAINICON, SMALLICON" '"MAINICON" "SMALLICON" ' \
+  "$(sed -n 's/^\("[A-Z]*"\) 14 .*/\1/p' <<<"$rc" | sort | tr '\n' ' ')"
 manifest=$(sed -n '/^1 24 /,/^END/p' <<<"$rc")
 check "manifest" 1 "$(grep -c '^1 24 ' <<<"$rc")"
 check "manifest: per-monitor aware (v2), system-aware before it" 2 \

@@ -233,7 +233,8 @@ int LineField::finishPreeditAt(QPoint point)
 {
     // The mouse acts on the text, never on a composition in progress. The
     // point is taken where the user saw it, with the preedit shown.
-    const int shown = view().shownAt(point.x() - textOrigin().x());
+    const qreal x = point.x() - textOrigin().x();
+    const int shown = view_.shownAt(x);
     const int position = view_.fromShown(shown);
     const int start = view_.start();
     const int size = text_.size();

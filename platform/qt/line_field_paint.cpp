@@ -57,6 +57,7 @@ void LineField::scrollTo(int start, int end)
 
 void LineField::scrollToCaret() { view().scrollToCaret(); }
 
+// Brings the view up to date for the callers that use view_ after it.
 QPointF LineField::textOrigin() const
 {
     const QRect line = lineRect();
@@ -66,20 +67,26 @@ QPointF LineField::textOrigin() const
 QRect LineField::caretRect() const
 {
     const qreal x = textOrigin().x() + view_.caretX();
-    return QRect(qRound(x) - 1, lineRect().y(), caretWidth() + 2, lineRect().height());
+    const QRect line = lineRect();
+    return QRect(qRound(x) - 1, line.y(), caretWidth() + 2, line.height());
 }
 
 QRect LineField::characterRect(int position) const
 {
-    const auto span = view().characterSpan(position);
+    const QPointF origin = textOrigin();
+    const auto span = view_.characterSpan(position);
     if (!span)
         return {};
     const auto [left, right] = *span;
-    return QRect(
-        qRound(textOrigin().x() + left), lineRect().y(), std::max(1, qRound(right - left)), lineRect().height());
+    const QRect line = lineRect();
+    return QRect(qRound(origin.x() + left), line.y(), std::max(1, qRound(right - left)), line.height());
 }
 
-int LineField::positionAt(QPoint point) const { return view().positionAt(point.x() - textOrigin().x()); }
+int LineField::positionAt(QPoint point) const
+{
+    const qreal x = point.x() - textOrigin().x();
+    return view_.positionAt(x);
+}
 
 void LineField::paintEvent(QPaintEvent*)
 {

@@ -11,12 +11,6 @@
 
 namespace platform::qt {
 
-namespace {
-
-QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
-
-}  // namespace
-
 LineField::LineField(QWidget* parent) : QWidget(parent)
 {
     InstallLineFieldAccessibility();
@@ -26,15 +20,15 @@ LineField::LineField(QWidget* parent) : QWidget(parent)
     setBackgroundRole(QPalette::Base);
     setCursor(Qt::IBeamCursor);
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
-    view_.setCacheEnabled(true);
 }
+
+QClipboard* LineField::clipboard() { return QGuiApplication::clipboard(); }
 
 void LineField::setText(const QString& text)
 {
     const QString old = text_.text();
     text_.setText(text);
-    viewStart_ = 0;
-    viewValid_ = false;
+    view_.scrollToStart();
     update();
     if (QAccessible::isActive()) {
         QAccessibleTextUpdateEvent event(this, 0, old, text);
@@ -70,7 +64,6 @@ void LineField::setSelection(int anchor, int cursor)
 
 void LineField::edited()
 {
-    viewValid_ = false;
     scrollToCaret();
     restartBlink();
     update();
@@ -134,7 +127,7 @@ void LineField::timerEvent(QTimerEvent* event)
 void LineField::copy() const
 {
     if (text_.hasSelection())
-        Clipboard()->setText(text_.selectedText(), QClipboard::Clipboard);
+        clipboard()->setText(text_.selectedText(), QClipboard::Clipboard);
 }
 
 void LineField::cut()
@@ -148,7 +141,7 @@ void LineField::cut()
 
 void LineField::paste()
 {
-    const QString pasted = Clipboard()->text(QClipboard::Clipboard);
+    const QString pasted = clipboard()->text(QClipboard::Clipboard);
     if (pasted.isEmpty() && !text_.hasSelection())
         return;
     insert(pasted);
@@ -175,8 +168,8 @@ void LineField::redo()
 void LineField::offerSelection() const
 {
     // X11's primary selection: what is selected is ready for a middle click.
-    if (text_.hasSelection() && Clipboard()->supportsSelection())
-        Clipboard()->setText(text_.selectedText(), QClipboard::Selection);
+    if (text_.hasSelection() && clipboard()->supportsSelection())
+        clipboard()->setText(text_.selectedText(), QClipboard::Selection);
 }
 
 // --- focus and state
@@ -213,7 +206,6 @@ void LineField::changeEvent(QEvent* event)
         break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
-        viewValid_ = false;
         scrollToCaret();
         update();
         break;
@@ -226,7 +218,6 @@ void LineField::changeEvent(QEvent* event)
 void LineField::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    viewValid_ = false;
     scrollToCaret();
 }
 }  // namespace platform::qt

@@ -7,11 +7,12 @@
 // copying it.
 
 #include "line_text.h"
+#include "line_view.h"
 
 #include <QBasicTimer>
-#include <QTextLayout>
 #include <QWidget>
 
+class QClipboard;
 class QStyleOptionFrame;
 
 namespace platform::qt {
@@ -80,41 +81,22 @@ private:
 
     void initStyleOption(QStyleOptionFrame* option) const;
     QRect lineRect() const;
-    qreal room() const;
     int caretWidth() const;
     QRect caretRect() const;
     QPointF textOrigin() const;
+    // The view, told the room the field's style and size leave it first.
+    LineView& view() const;
 
-    // While an input method composes, its preedit stands at the caret in the
-    // view's layout: positions there differ from those in the text by its
-    // length. These two map between them, for everything that measures,
-    // draws or hits the text. A text position at the caret is before the
-    // preedit, or after it with `afterPreedit`; one inside it is the caret's.
-    int toShown(int position, bool afterPreedit) const;
-    int fromShown(int shown) const;
-    int shownCaret() const;
     // Commits the preedit, or drops it when the input method does not.
     void finishPreedit();
     // Finishes the preedit; the text position at `point` as it was shown.
     int finishPreeditAt(QPoint point);
-
-    // The view: the text from viewStart_ on, laid out as far as the field is wide.
-    void layOut(QTextLayout& layout, int start, int length, bool withPreedit) const;
-    void layOutView() const;  // a cache: fills view_ when out of date
-    int startToFit(int end) const;
     void scrollToCaret();
     void restartBlink();
+    static QClipboard* clipboard();
 
     LineText text_;
-    int viewStart_ = 0;
-    mutable int viewLength_ = 0;
-    mutable bool viewValid_ = false;
-    mutable QTextLayout view_;
-
-    QString preedit_;
-    int preeditCursor_ = 0;
-    bool preeditCaret_ = true;
-    QList<QTextLayout::FormatRange> preeditFormats_;
+    mutable LineView view_ {text_};
 
     QBasicTimer blink_;
     bool caretOn_ = false;

@@ -23,8 +23,6 @@ namespace {
 // Characters each side of the caret that an input method sees.
 constexpr int kImContext = 512;
 
-QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
-
 using Kind = LineText::Kind;
 
 // A composition as the field will hold it once committed, character for
@@ -195,45 +193,39 @@ void LineField::inputMethodEvent(QInputMethodEvent* event)
     if (commit)
         text_.insert(InCodePage1252(event->commitString()), Kind::Typed);
 
-    preedit_ = ShownPreedit(event->preeditString());
-    preeditCursor_ = static_cast<int>(preedit_.size());
-    preeditCaret_ = true;
-    preeditFormats_.clear();
+    LineView::Preedit preedit;
+    preedit.text = ShownPreedit(event->preeditString());
+    preedit.cursor = static_cast<int>(preedit.text.size());
     for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
         if (attribute.type == QInputMethodEvent::Cursor) {
-            preeditCursor_ = attribute.start;
-            preeditCaret_ = attribute.length != 0;
+            preedit.cursor = attribute.start;
+            preedit.caretVisible = attribute.length != 0;
         } else if (attribute.type == QInputMethodEvent::TextFormat) {
             const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
             if (format.isValid())
-                preeditFormats_.append({attribute.start, attribute.length, format});
+                preedit.formats.append({attribute.start, attribute.length, format});
         } else if (attribute.type == QInputMethodEvent::Selection) {
             text_.setSelection(from + attribute.start, from + attribute.start + attribute.length);
         }
     }
+    view_.setPreedit(std::move(preedit));
     if (commit)
         edited();
-    else {
-        viewValid_ = false;
+    else
         moved();
-    }
     event->accept();
 }
 
 void LineField::finishPreedit()
 {
-    if (preedit_.isEmpty())
+    if (view_.preedit().text.isEmpty())
         return;
     QGuiApplication::inputMethod()->commit();
-    if (preedit_.isEmpty())
+    if (view_.preedit().text.isEmpty())
         return;
     // No commit came: the composition is dropped, as QLineEdit drops it.
     QGuiApplication::inputMethod()->reset();
-    preedit_.clear();
-    preeditFormats_.clear();
-    preeditCursor_ = 0;
-    preeditCaret_ = true;
-    viewValid_ = false;
+    view_.setPreedit({});
     moved(false);
 }
 
@@ -241,10 +233,10 @@ int LineField::finishPreeditAt(QPoint point)
 {
     // The mouse acts on the text, never on a composition in progress. The
     // point is taken where the user saw it, with the preedit shown.
-    layOutView();
-    const int shown = view_.lineAt(0).xToCursor(point.x() - textOrigin().x(), QTextLine::CursorBetweenCharacters);
-    const int position = fromShown(shown);
-    const int start = viewStart_;
+    const qreal x = point.x() - textOrigin().x();
+    const int shown = view_.shownAt(x);
+    const int position = view_.fromShown(shown);
+    const int start = view_.start();
     const int size = text_.size();
     finishPreedit();
     // A committed preedit became text where it stood.
@@ -278,7 +270,7 @@ void LineField::mouseMoveEvent(QMouseEvent* event)
     const QPoint at = event->position().toPoint();
     int position = finishPreeditAt(at);
     if (at.x() < lineRect().left())
-        position = text_.previousCharacter(viewStart_);
+        position = text_.previousCharacter(view_.start());
     else if (at.x() > lineRect().right())
         position = text_.nextCharacter(positionAt({lineRect().right(), at.y()}));
     text_.moveCursor(position, true);
@@ -290,9 +282,9 @@ void LineField::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && selecting_) {
         selecting_ = false;
         offerSelection();
-    } else if (event->button() == Qt::MiddleButton && Clipboard()->supportsSelection()) {
+    } else if (event->button() == Qt::MiddleButton && clipboard()->supportsSelection()) {
         const int position = finishPreeditAt(event->position().toPoint());
-        const QString pasted = Clipboard()->text(QClipboard::Selection);
+        const QString pasted = clipboard()->text(QClipboard::Selection);
         text_.moveCursor(position, false);
         if (!pasted.isEmpty())
             text_.insert(InCodePage1252(pasted));
@@ -331,7 +323,7 @@ void LineField::contextMenuEvent(QContextMenuEvent* event)
     menu->addSeparator();
     add("Cor&tar", QKeySequence::Cut, selection, [this] { cut(); });
     add("&Copiar", QKeySequence::Copy, selection, [this] { copy(); });
-    add("&Pegar", QKeySequence::Paste, !Clipboard()->text().isEmpty(), [this] { paste(); });
+    add("&Pegar", QKeySequence::Paste, !clipboard()->text().isEmpty(), [this] { paste(); });
     add("Borrar", QKeySequence::UnknownKey, selection, [this] { removeTo(text_.cursor(), Kind::Selection); });
     menu->addSeparator();
     add("Seleccionar todo", QKeySequence::SelectAll,

@@ -10,6 +10,7 @@ QString LineText::selectedText() const { return text_.mid(selectionStart(), sele
 void LineText::setText(const QString& text)
 {
     text_ = text;
+    ++revision_;
     cursor_ = anchor_ = 0;
     history_.clear();
     historyBytes_ = 0;
@@ -70,6 +71,7 @@ void LineText::apply(int position, int removeCount, const QString& inserted, Kin
     const QString removed = text_.mid(position, removeCount);
     last_ = {position, removed, inserted};
     text_.replace(position, removeCount, inserted);
+    ++revision_;
     cursor_ = anchor_ = position + static_cast<int>(inserted.size());
     while (history_.size() > done_) {
         historyBytes_ -= history_.back().bytes();
@@ -120,6 +122,7 @@ void LineText::undo()
     const Edit& edit = history_[--done_];
     last_ = {edit.position, edit.inserted, edit.removed};
     text_.replace(edit.position, edit.inserted.size(), edit.removed);
+    ++revision_;
     anchor_ = edit.anchorBefore;
     cursor_ = edit.cursorBefore;
     // Unlike QLineEdit, typing after an undo never joins the step undone:
@@ -134,6 +137,7 @@ void LineText::redo()
     const Edit& edit = history_[done_++];
     last_ = {edit.position, edit.removed, edit.inserted};
     text_.replace(edit.position, edit.removed.size(), edit.inserted);
+    ++revision_;
     // After what it puts back; QLineEdit puts the caret where the next step
     // began, and lets typing join the step redone.
     cursor_ = anchor_ = edit.position + static_cast<int>(edit.inserted.size());
@@ -158,25 +162,25 @@ int LineText::previousCharacter(int position) const
     return position - 1;
 }
 
-int LineText::kind(int position) const
+LineText::CharKind LineText::charKind(int position) const
 {
     // Blank, punctuation that ends a word, or part of a word, as QLineEdit
     // sees them, with one exception: the Spanish opening marks end a word.
     const QChar c = text_[position];
     if (c.isSpace())
-        return 0;
+        return CharKind::Blank;
     static constexpr std::u16string_view kEnds = u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\\u00BF\u00A1";
-    return kEnds.find(c.unicode()) != std::u16string_view::npos ? 2 : 1;
+    return kEnds.find(c.unicode()) != std::u16string_view::npos ? CharKind::Punctuation : CharKind::Word;
 }
 
 int LineText::nextWord(int position) const
 {
     if (position >= size())
         return size();
-    if (const int k = kind(position); k != 0)
-        while (position < size() && kind(position) == k)
+    if (const CharKind k = charKind(position); k != CharKind::Blank)
+        while (position < size() && charKind(position) == k)
             ++position;
-    while (position < size() && kind(position) == 0)
+    while (position < size() && charKind(position) == CharKind::Blank)
         ++position;
     return position;
 }
@@ -184,10 +188,10 @@ int LineText::nextWord(int position) const
 int LineText::previousWord(int position) const
 {
     position = std::clamp(position, 0, size());
-    while (position > 0 && kind(position - 1) == 0)
+    while (position > 0 && charKind(position - 1) == CharKind::Blank)
         --position;
     if (position > 0)
-        for (const int k = kind(position - 1); position > 0 && kind(position - 1) == k;)
+        for (const CharKind k = charKind(position - 1); position > 0 && charKind(position - 1) == k;)
             --position;
     return position;
 }
@@ -200,7 +204,7 @@ std::pair<int, int> LineText::wordAt(int position) const
     position = std::clamp(position, 0, size());
     const int start = previousWord(std::min(position + 1, size()));
     int end = nextWord(start);
-    while (end > position && kind(end - 1) == 0)
+    while (end > position && charKind(end - 1) == CharKind::Blank)
         --end;
     return {start, end};
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <utility>
 
@@ -23,6 +24,8 @@ public:
     int selectionStart() const { return std::min(cursor_, anchor_); }
     int selectionEnd() const { return std::max(cursor_, anchor_); }
     QString selectedText() const;
+    // Counts the changes to the text, for what caches its layout.
+    std::uint64_t revision() const { return revision_; }
 
     // Replaces everything, caret at the start, history forgotten.
     void setText(const QString& text);
@@ -83,7 +86,9 @@ private:
     void apply(int position, int removeCount, const QString& inserted, Kind kind, int anchor, int cursor);
     bool join(int position, const QString& removed, const QString& inserted, Kind kind);
     void keepWithinBudget();
-    int kind(int position) const;
+    // What a character is to the word keys.
+    enum class CharKind { Blank, Word, Punctuation };
+    CharKind charKind(int position) const;
 
     QString text_;
     Change last_;
@@ -92,6 +97,7 @@ private:
     std::deque<Edit> history_;
     std::size_t done_ = 0;  // steps of history_ in effect
     std::size_t historyBytes_ = 0;
+    std::uint64_t revision_ = 0;
     bool open_ = false;  // nothing has moved the caret since the last step
 };
 

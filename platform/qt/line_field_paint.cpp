@@ -1,0 +1,128 @@
+// The field's geometry and painting: where its style puts the text, and the
+// view drawn there.
+#include "line_field.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+
+namespace platform::qt {
+
+namespace {
+
+// QLineEdit's margins around its text, kept so that the field looks the same.
+constexpr int kHorizontalMargin = 2;
+constexpr int kVerticalMargin = 1;
+
+}  // namespace
+
+void LineField::initStyleOption(QStyleOptionFrame* option) const
+{
+    option->initFrom(this);
+    option->rect = contentsRect();
+    option->lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, this);
+    option->midLineWidth = 0;
+    option->state |= QStyle::State_Sunken;
+    option->features = QStyleOptionFrame::None;
+}
+
+QRect LineField::lineRect() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const int height = fontMetrics().height();
+    return {contents.x() + kHorizontalMargin, contents.y() + (contents.height() - height + 1) / 2,
+        contents.width() - 2 * kHorizontalMargin, height};
+}
+
+int LineField::caretWidth() const { return style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this); }
+
+LineView& LineField::view() const
+{
+    view_.setFont(font());
+    view_.setRoom(std::max(0, lineRect().width() - caretWidth()));
+    return view_;
+}
+
+void LineField::scrollTo(int start, int end)
+{
+    const int before = view().start();
+    view_.scrollTo(start, end);
+    if (view_.start() != before)
+        update();
+}
+
+void LineField::scrollToCaret() { view().scrollToCaret(); }
+
+// Brings the view up to date for the callers that use view_ after it.
+QPointF LineField::textOrigin() const
+{
+    const QRect line = lineRect();
+    return QPointF(line.x(), line.y() - (qRound(view().ascent()) - fontMetrics().ascent()));
+}
+
+QRect LineField::caretRect() const
+{
+    const qreal x = textOrigin().x() + view_.caretX();
+    const QRect line = lineRect();
+    return QRect(qRound(x) - 1, line.y(), caretWidth() + 2, line.height());
+}
+
+QRect LineField::characterRect(int position) const
+{
+    const QPointF origin = textOrigin();
+    const auto span = view_.characterSpan(position);
+    if (!span)
+        return {};
+    const auto [left, right] = *span;
+    const QRect line = lineRect();
+    return QRect(qRound(origin.x() + left), line.y(), std::max(1, qRound(right - left)), line.height());
+}
+
+int LineField::positionAt(QPoint point) const
+{
+    const qreal x = point.x() - textOrigin().x();
+    return view_.positionAt(x);
+}
+
+void LineField::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    painter.setClipRect(contents);
+    const QPointF origin = textOrigin();
+    painter.setPen(palette().text().color());
+    view_.draw(painter, origin, contents, palette());
+    if (caretOn_)
+        view_.drawCaret(painter, origin, caretWidth());
+}
+
+QSize LineField::sizeHint() const
+{
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    const int height = std::max(metrics.height(), 14) + 2 * kVerticalMargin;
+    const int width = metrics.horizontalAdvance(u'x') * 17 + 2 * kHorizontalMargin;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+}
+
+QSize LineField::minimumSizeHint() const
+{
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    const int height = metrics.height() + std::max(2 * kVerticalMargin, metrics.leading());
+    const int width = metrics.maxWidth();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+}
+}  // namespace platform::qt

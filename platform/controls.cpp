@@ -1,13 +1,12 @@
 #include "controls.h"
 
 #include "backend.h"
-#include "forms.h"
 
 #include <algorithm>
 
 namespace backend = platform::backend;
 
-TControl::TControl(TComponent* AOwner, TForm* parent, backend::Handle* handle)
+TControl::TControl(TComponent* AOwner, ControlParent* parent, backend::Handle* handle)
     : TComponent(AOwner), parent_(parent), handle_(handle)
 {
 }
@@ -52,7 +51,7 @@ bool TWinControl::Focused() const { return backend::HasFocus(Handle()); }
 
 void TWinControl::SetFocus() { backend::SetFocus(Handle()); }
 
-TLabel::TLabel(TComponent* AOwner, TForm* parent)
+TLabel::TLabel(TComponent* AOwner, ControlParent* parent)
     : TControl(AOwner, parent, backend::CreateControl(backend::Kind::Label, this, parent->Handle()))
 {
 }
@@ -78,7 +77,7 @@ void TLabel::Changed()
     TControl::SetBounds({left, Top(), right_ - left, std::max(Height(), backend::TextHeight(Font()))});
 }
 
-TEdit::TEdit(TComponent* AOwner, TForm* parent)
+TEdit::TEdit(TComponent* AOwner, ControlParent* parent)
     : TWinControl(AOwner, parent, backend::CreateControl(backend::Kind::Edit, this, parent->Handle()))
 {
 }
@@ -91,7 +90,7 @@ std::string TEdit::SelText() const { return backend::SelectedText(Handle()); }
 
 int TEdit::SelStart() const { return backend::CaretPosition(Handle()); }
 
-TButton::TButton(TComponent* AOwner, TForm* parent)
+TButton::TButton(TComponent* AOwner, ControlParent* parent)
     : TWinControl(AOwner, parent, backend::CreateControl(backend::Kind::Button, this, parent->Handle()))
 {
 }
@@ -102,7 +101,7 @@ void TButton::Click()
         OnClick(this);
 }
 
-TRadioButton::TRadioButton(TComponent* AOwner, TForm* parent)
+TRadioButton::TRadioButton(TComponent* AOwner, ControlParent* parent)
     : TWinControl(AOwner, parent, backend::CreateControl(backend::Kind::RadioButton, this, parent->Handle()))
 {
 }

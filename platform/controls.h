@@ -10,7 +10,19 @@ namespace platform::backend {
 struct Handle;
 }
 
-class TForm;
+class TRadioButton;
+
+// What a control needs of the form it stands on. TForm provides it, so that
+// controls need not know forms.
+class ControlParent {
+public:
+    virtual platform::backend::Handle* Handle() const = 0;
+    // The radio buttons on one form are one group.
+    virtual void CheckRadio(TRadioButton* radio, bool checked) = 0;
+
+protected:
+    ~ControlParent() = default;
+};
 
 // A control on a form. Positions are in pixels of the parent's client area.
 class TControl : public TComponent {
@@ -31,16 +43,16 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& caption);
 
-    TForm* Parent() const { return parent_; }
+    ControlParent* Parent() const { return parent_; }
     platform::backend::Handle* Handle() const { return handle_; }
 
 protected:
-    TControl(TComponent* AOwner, TForm* parent, platform::backend::Handle* handle);
+    TControl(TComponent* AOwner, ControlParent* parent, platform::backend::Handle* handle);
     // Called after the caption or the font changed.
     virtual void Changed() {}
 
 private:
-    TForm* parent_;
+    ControlParent* parent_;
     platform::backend::Handle* handle_;
     TRect bounds_;
     TFont font_;
@@ -66,7 +78,7 @@ private:
 // its right edge, so a wider substitute font grows it to the left.
 class TLabel : public TControl {
 public:
-    TLabel(TComponent* AOwner, TForm* parent);
+    TLabel(TComponent* AOwner, ControlParent* parent);
     void SetBounds(const TRect& bounds) override;
 
     // Names the control for screen readers.
@@ -81,7 +93,7 @@ private:
 
 class TEdit : public TWinControl {
 public:
-    TEdit(TComponent* AOwner, TForm* parent);
+    TEdit(TComponent* AOwner, ControlParent* parent);
 
     std::string Text() const { return Caption(); }
     // Handed over as a zero-terminated text: a code 0 ends what is shown.
@@ -93,7 +105,7 @@ public:
 
 class TButton : public TWinControl {
 public:
-    TButton(TComponent* AOwner, TForm* parent);
+    TButton(TComponent* AOwner, ControlParent* parent);
 
     bool Cancel = false;  // Esc presses it
     TNotifyEvent OnClick;
@@ -103,7 +115,7 @@ public:
 // Radio buttons on one form form one group; only the checked one is a tab stop.
 class TRadioButton : public TWinControl {
 public:
-    TRadioButton(TComponent* AOwner, TForm* parent);
+    TRadioButton(TComponent* AOwner, ControlParent* parent);
 
     bool Checked() const;
     void SetChecked(bool checked);

@@ -16,7 +16,7 @@ enum class TPosition { poDesigned, poScreenCenter };
 
 // A top-level window built from a stored description, which is looked up by
 // the form's class name.
-class TForm : public TComponent {
+class TForm : public TComponent, public ControlParent {
 public:
     using EventTable = std::map<std::string, TNotifyEvent, std::less<>>;
 
@@ -32,7 +32,7 @@ public:
     TButton* CancelButton() const;
     // The form's radio buttons are one group: checking one clears the rest,
     // and only the checked one is a tab stop.
-    void CheckRadio(TRadioButton* radio, bool checked);
+    void CheckRadio(TRadioButton* radio, bool checked) override;
 
     void Show();
     void Close();
@@ -41,7 +41,7 @@ public:
     // Set by the application on its main form.
     std::function<void()> OnClose;
 
-    platform::backend::Handle* Handle() const { return handle_; }
+    platform::backend::Handle* Handle() const override { return handle_; }
 
 protected:
     TForm(TComponent* AOwner, std::string_view className, const EventTable& handlers);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class TForm;
+
 namespace platform::testing {
 
 // Starts the toolkit for tests (on Qt the offscreen platform, unless another

@@ -4,6 +4,7 @@
 #include "cp1252.h"
 #include "events.h"
 #include "handle.h"
+#include "line_field_accessible.h"
 #include "start_failure.h"
 #include "window_system.h"
 
@@ -74,7 +75,9 @@ void Initialize()
 {
     if (qApp)
         return;
-    qt::ChooseWindowSystem();
+    if (!qt::ChooseWindowSystem())
+        throw std::runtime_error(
+            qt::NoDisplayMessage("needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set."));
     // Qt aborts when its window system cannot start (a display that is not
     // there); say so plainly and end with 1 instead.
     qt::WatchStart();
@@ -86,6 +89,7 @@ void Initialize()
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);  // lives as long as the process
     qt::StartSucceeded();
+    qt::InstallLineFieldAccessibility();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     // Where the designed font is missing, substitutes narrow enough for the
     // layout come before the platform's wide default.

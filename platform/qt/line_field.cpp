@@ -1,7 +1,6 @@
 #include "line_field.h"
 
 #include "cp1252.h"
-#include "line_field_accessible.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -13,7 +12,6 @@ namespace platform::qt {
 
 LineField::LineField(QWidget* parent) : QWidget(parent)
 {
-    InstallLineFieldAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_KeyCompression);

@@ -3,7 +3,7 @@
 namespace platform::qt {
 
 // Lets screen readers see a LineField as an editable text, as they see a
-// QLineEdit. Safe to call more than once.
+// QLineEdit. Called once the application exists; safe to call again.
 void InstallLineFieldAccessibility();
 
 }  // namespace platform::qt

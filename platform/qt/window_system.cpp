@@ -1,10 +1,6 @@
 #include "window_system.h"
 
-#include "start_failure.h"
-
 #include <QByteArray>
-
-#include <stdexcept>
 
 namespace platform::qt {
 
@@ -16,15 +12,15 @@ bool named = false;
 
 bool WindowSystemNamed() { return named; }
 
-void ChooseWindowSystem()
+bool ChooseWindowSystem()
 {
     named = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (named)
-        return;
+        return true;
     const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (!x11 && !wayland)
-        throw std::runtime_error(NoDisplayMessage("needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set."));
+        return false;
     // On X11 the window centres itself, which Wayland allows no program:
     // Wayland only where X cannot be reached, and there the compositor
     // places the window.
@@ -34,6 +30,7 @@ void ChooseWindowSystem()
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     else
         qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
 }
 
 }  // namespace platform::qt

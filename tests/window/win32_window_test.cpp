@@ -105,7 +105,7 @@ RECT Bounds(TControl* control)
 {
     RECT bounds {};
     ::GetWindowRect(control->Handle()->hwnd, &bounds);
-    ::MapWindowPoints(nullptr, Window(*control->Parent()), reinterpret_cast<POINT*>(&bounds), 2);
+    ::MapWindowPoints(nullptr, control->Parent()->Handle()->hwnd, reinterpret_cast<POINT*>(&bounds), 2);
     return bounds;
 }
 

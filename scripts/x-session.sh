@@ -9,10 +9,12 @@ start_x_session() {
   chmod 700 "$x_session_dir"
   # The server picks a free display itself and says which; only that one is
   # used. Another server starting or stopping beside it can take it away
-  # before it answers: then a new one starts.
+  # before it answers: then a new one starts. -noreset: by default the server
+  # resets when its last client leaves (the check below, a test's probe), and
+  # drops any client that connects meanwhile.
   for attempt in 1 2 3; do
     rm -f "$x_session_dir/display"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$x_session_dir/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$x_session_dir/display" 2>/dev/null &
     x_session_xvfb=$!
     for _ in $(seq 100); do
       [ -s "$x_session_dir/display" ] || ! kill -0 "$x_session_xvfb" 2>/dev/null && break

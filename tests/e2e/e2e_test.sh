@@ -37,6 +37,8 @@ ended() {
 }
 
 client() {  # client X|Y
+  # Without a window xwininfo would wait for one to be clicked.
+  [ -n "$window" ] || return 1
   xwininfo -id "$window" | awk -v want="Absolute upper-left $1:" '$0 ~ want {print $4}'
 }
 

@@ -7,8 +7,9 @@ add_compile_options(-ffunction-sections -fdata-sections)
 add_compile_definitions(__USE_MINGW_ANSI_STDIO=0)
 add_link_options(-Wl,--gc-sections)
 # Whole-program optimisation across the layer's files: the program comes out
-# about a fifth smaller.
-if(CMAKE_BUILD_TYPE STREQUAL "Release")
+# about a fifth smaller. Not in test builds: GoogleTest, built here without
+# it, clashes with such objects at the link on i686.
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT BQ_BUILD_TESTS)
   set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
 endif()
 

@@ -72,9 +72,10 @@ void TLabel::Changed()
 {
     if (right_ < 0)
         return;
+    // A caption wider than the room left of the right edge starts outside the
+    // window, which cuts it there: the end beside the field stays readable.
     const int width = backend::TextWidth(Font(), Caption());
-    const int left = std::max(0, right_ - width);
-    TControl::SetBounds({left, Top(), right_ - left, std::max(Height(), backend::TextHeight(Font()))});
+    TControl::SetBounds({right_ - width, Top(), width, std::max(Height(), backend::TextHeight(Font()))});
 }
 
 TEdit::TEdit(TComponent* AOwner, ControlParent* parent)

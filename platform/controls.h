@@ -75,7 +75,8 @@ private:
 };
 
 // Shows its caption and takes no focus. It sizes itself to its text and keeps
-// its right edge, so a wider substitute font grows it to the left.
+// its right edge, so a wider substitute font grows it to the left, past the
+// window's left edge if need be.
 class TLabel : public TControl {
 public:
     TLabel(TComponent* AOwner, ControlParent* parent);

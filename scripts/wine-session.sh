@@ -49,6 +49,11 @@ start_wine_session() {
   # Debian's Wine looks for its own fonts (fonts-wine) elsewhere than where
   # the package puts them: the caption buttons' symbols come from Marlett.
   ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  # The program's font, "MS Sans Serif", is not there either, and Wine would
+  # take whatever fontconfig offers first: with DejaVu Sans alone its widest
+  # caption no longer fits. Liberation Sans, as the Linux program has it.
+  "$wine_dir/wine64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Sans Serif' /d 'Liberation Sans' /f \
+    >/dev/null 2>&1
   if [ "${1:-}" == desktop ]; then
     local explorer='HKCU\Software\Wine\Explorer' size
     size=$(xdpyinfo | awk '/dimensions:/ {print $2}')

@@ -44,31 +44,12 @@ private:
     TControl* control_;
 };
 
-// Right-aligned text that squeezes itself when even the grown label cannot
-// hold it (a wide substitute font).
 class Label : public QLabel {
 public:
     explicit Label(QWidget* parent) : QLabel(parent)
     {
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignRight | Qt::AlignTop);
-    }
-
-    void Fit()
-    {
-        QFont fitted = font();
-        fitted.setStretch(QFont::Unstretched);
-        const int needed = QFontMetrics(fitted).horizontalAdvance(text());
-        if (needed > width() && width() > 0)
-            fitted.setStretch(std::max(50, width() * 100 / needed));
-        QLabel::setFont(fitted);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QLabel::resizeEvent(event);
-        Fit();
     }
 };
 
@@ -141,12 +122,7 @@ void SetBounds(Handle* handle, const TRect& bounds)
         widget->resize(bounds.Width, bounds.Height);
 }
 
-void SetFont(Handle* handle, const TFont& font)
-{
-    Widget(handle)->setFont(qt::ToQFont(font));
-    if (Label* label = AsLabel(handle))
-        label->Fit();
-}
+void SetFont(Handle* handle, const TFont& font) { Widget(handle)->setFont(qt::ToQFont(font)); }
 
 void SetText(Handle* handle, const std::string& text)
 {
@@ -155,10 +131,9 @@ void SetText(Handle* handle, const std::string& text)
         edit->setText(value);  // shown from its start, as a native field does
     else if (QAbstractButton* button = AsButton(handle))
         button->setText(value);
-    else if (Label* label = AsLabel(handle)) {
+    else if (Label* label = AsLabel(handle))
         label->setText(value);
-        label->Fit();
-    } else
+    else
         Widget(handle)->setWindowTitle(value);
 }
 

@@ -3,6 +3,7 @@
 // WM_DPICHANGED (Wine sends none itself).
 #include "UnidadMenuPrincipal.h"
 #include "handle.h"
+#include "layout_rules.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -47,18 +48,6 @@ int FontHeight(HWND hwnd)
     return font.lfHeight;
 }
 
-// The height of "0" in a window's font: what the layout scales by.
-int TextHeight(HWND hwnd)
-{
-    HDC dc = ::CreateCompatibleDC(nullptr);
-    const HGDIOBJ previous = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageA(hwnd, WM_GETFONT, 0, 0)));
-    SIZE size {};
-    ::GetTextExtentPoint32A(dc, "0", 1, &size);
-    ::SelectObject(dc, previous);
-    ::DeleteDC(dc);
-    return size.cy;
-}
-
 // What the windows show, as the system has them.
 struct Child {
     std::string text;
@@ -101,14 +90,6 @@ Snapshot Take(HWND form)
     return shot;
 }
 
-RECT Bounds(TControl* control)
-{
-    RECT bounds {};
-    ::GetWindowRect(control->Handle()->hwnd, &bounds);
-    ::MapWindowPoints(nullptr, control->Parent()->Handle()->hwnd, reinterpret_cast<POINT*>(&bounds), 2);
-    return bounds;
-}
-
 // Tells the form it now stands on a screen of `dpi`, with the window
 // rectangle Windows would suggest: moved a little, scaled from `from`.
 RECT ChangeDensity(HWND form, int from, int dpi)
@@ -132,51 +113,15 @@ RECT ChangeDensity(HWND form, int from, int dpi)
     return suggested;
 }
 
-// The window as a start at `dpi` lays it out: as designed at 96 dpi;
-// elsewhere the font scaled by the density, then everything by how much the
-// height of its "0" changed from the 13 pixels it was designed with.
+// The window at `dpi`: the font scaled by the density, in every control, and
+// the layout's rules.
 void ExpectLaidOutFor(TformMenuPrincipal& form, int dpi)
 {
     const int fontHeight = MulDiv(11, dpi, 96);
     EXPECT_EQ(form.Font().Height, fontHeight) << dpi;
-    const int height = dpi == 96 ? 13 : TextHeight(form.txtTextoIntroducido->Handle()->hwnd);
-    const auto scale = [&](int value) { return MulDiv(value, height, 13); };
-    const auto scaled = [&](int left, int top, int width, int height) {
-        return RECT {scale(left), scale(top), scale(left) + scale(width), scale(top) + scale(height)};
-    };
-
-    RECT client {};
-    ::GetClientRect(Window(form), &client);
-    EXPECT_EQ(client.right, scale(402)) << dpi;
-    EXPECT_EQ(client.bottom, scale(142)) << dpi;
-    EXPECT_EQ(form.ClientSize(), (TSize {scale(402), scale(142)})) << dpi;
-    const std::pair<TControl*, RECT> fixed[] = {
-        {form.txtTextoIntroducido, scaled(138, 14, 239, 21)},
-        {form.txtTextoResultado, scaled(138, 64, 239, 21)},
-        {form.bCalcular, scaled(314, 38, 63, 23)},
-        {form.txtNumSumar, scaled(138, 39, 39, 21)},
-        {form.Button1, scaled(302, 90, 75, 25)},
-        {form.opSumar, scaled(186, 41, 56, 17)},
-        {form.opRestar, scaled(246, 42, 56, 17)},
-    };
-    for (const auto& [control, expected] : fixed) {
-        const RECT bounds = Bounds(control);
-        EXPECT_TRUE(::EqualRect(&bounds, &expected)) << control->Name << " at " << dpi << ": " << bounds.left << ","
-                                                     << bounds.top << " " << bounds.right << "," << bounds.bottom;
-    }
-    // Labels keep the right edge of their designed box (134 at 96 dpi); the
-    // left follows their text.
-    const std::pair<TLabel*, RECT> labels[] = {
-        {form.Label1, scaled(107, 16, 27, 13)},
-        {form.Label2, scaled(86, 66, 48, 13)},
-        {form.sw, scaled(12, 40, 122, 13)},
-    };
-    for (const auto& [label, designed] : labels) {
-        const RECT bounds = Bounds(label);
-        EXPECT_EQ(bounds.right, designed.right) << label->Name << " at " << dpi;
-        EXPECT_EQ(bounds.top, designed.top) << label->Name << " at " << dpi;
-        EXPECT_GE(bounds.left, 0) << label->Name << " at " << dpi;
-    }
+    const ShownForm shown = Shown(form);
+    EXPECT_EQ(form.ClientSize(), shown.client) << dpi;
+    ExpectLayoutRules(shown, "TformMenuPrincipal", dpi);
     for (HWND child = ::GetWindow(Window(form), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
         EXPECT_EQ(FontHeight(child), -fontHeight) << dpi;
 }
@@ -354,17 +299,18 @@ TEST(Taskbar, OneButtonForTheApplicationWindowThatRestoresTheWindowAsItWas)
     EXPECT_EQ(SettledTaskbarButtons(), std::vector<HWND> {application});
 }
 
-// Run in a program started at 144 dpi: away to a 96-dpi screen, the window
-// is the designed one; back, it is what the start gave.
+// Run in programs started at 120 and at 144 dpi: away to a 96-dpi screen,
+// the window is the designed one; back, it is what the start gave.
 TEST(HighDensity, MovedToAStandardScreenAndBack)
 {
+    const int dpi = TestDpi();
     const auto form = ShownMainWindow();
     HWND hwnd = Window(*form);
     const Snapshot start = Take(hwnd);
-    ChangeDensity(hwnd, 144, 96);
+    ChangeDensity(hwnd, dpi, 96);
     ExpectLaidOutFor(*form, 96);
     EXPECT_EQ(form->ClientSize(), (TSize {402, 142}));
-    ChangeDensity(hwnd, 96, 144);
+    ChangeDensity(hwnd, 96, dpi);
     EXPECT_TRUE(Take(hwnd) == start);
 }
 

@@ -1,7 +1,7 @@
 // The main window driven as a user would, through the layer's test driver.
 #include "UnidadMenuPrincipal.h"
+#include "layout_rules.h"
 #include "testing.h"
-#include "text_shift.h"
 
 #include <gtest/gtest.h>
 
@@ -50,30 +50,23 @@ TEST_F(MainWindow, StartsEmptyWithThreeSumarAndTheFocusInTheSource)
     EXPECT_EQ(t::FocusedControl(form.get()), form->txtTextoIntroducido);
 }
 
-TEST_F(MainWindow, ControlsStandWhereTheLayoutPutsThem)
-{
-    const std::pair<TControl*, TRect> fixed[] = {
-        {form->txtTextoIntroducido, {138, 14, 239, 21}},
-        {form->txtTextoResultado, {138, 64, 239, 21}},
-        {form->bCalcular, {314, 38, 63, 23}},
-        {form->txtNumSumar, {138, 39, 39, 21}},
-        {form->Button1, {302, 90, 75, 25}},
-        {form->opSumar, {186, 41, 56, 17}},
-        {form->opRestar, {246, 42, 56, 17}},
-    };
-    for (const auto& [control, bounds] : fixed)
-        EXPECT_EQ(control->BoundsRect(), bounds) << control->Name;
+TEST_F(MainWindow, LayoutKeepsItsRules) { ExpectLayoutRules(Shown(*form), "TformMenuPrincipal", 96); }
 
-    // Labels keep their right edge four pixels left of the fields, whatever
-    // the font, and stay inside the window.
-    const std::tuple<TLabel*, int, std::string> labels[] = {
-        {form->Label1, 16, "Texto"}, {form->Label2, 66, "Resultado"}, {form->sw, 40, "N\xBA posiciones a desplazar"}};
-    for (const auto& [label, top, caption] : labels) {
-        EXPECT_EQ(label->Caption(), caption);
-        EXPECT_EQ(label->BoundsRect().Right(), 134) << label->Name;
-        EXPECT_EQ(label->Top(), top) << label->Name;
-        EXPECT_GE(label->Left(), 0) << label->Name;
-    }
+// A caption too wide for the room left of its field (a wide substitute
+// font) keeps the label's right edge beside the field: its start is cut at
+// the window's left edge, its end stays in view.
+TEST_F(MainWindow, CaptionTooWideForTheWindowIsCutAtItsLeftEdge)
+{
+    const TRect designed = Shown(*form).Find("sw").bounds;
+    const std::string caption = "N\xBA de " + std::string(30, 'W') + " posiciones a desplazar";
+    form->sw->SetCaption(caption);
+    t::ProcessEvents();
+    const ShownControl label = Shown(*form).Find("sw");
+    EXPECT_EQ(form->sw->Caption(), caption);
+    EXPECT_EQ(label.bounds.Right(), designed.Right());
+    EXPECT_EQ(label.bounds.Top, designed.Top);
+    EXPECT_LT(label.bounds.Left, 0);
+    EXPECT_GE(label.bounds.Width, label.textWidth);
 }
 
 TEST_F(MainWindow, ScreenReadersNameFieldsByTheirLabelsAndButtonsByCaption)
@@ -329,29 +322,25 @@ TEST_F(MainWindow, LongSourceHasNoLengthLimit)
     std::string source(1 << 20, 'a');
     for (std::size_t i = 0; i < source.size(); i += 7)
         source[i] = static_cast<char>('A' + i % 26);
+    // Letters only: one down is never code 0.
+    std::string shifted = source;
+    for (char& c : shifted)
+        --c;
     Fill(source, "-1", true);
     PressCalcular();
     EXPECT_EQ(form->txtTextoIntroducido->Text().size(), source.size());
-    EXPECT_EQ(form->txtTextoResultado->Text(), CalcularResultado(source, "-1", true));
+    EXPECT_EQ(form->txtTextoResultado->Text(), shifted);
 }
 
-TEST(HighDensity, FontAndLayoutScaleTogether)
+// Run in programs started at 120 and at 144 dpi.
+TEST(HighDensity, TheFontFollowsTheDensityAndTheLayoutKeepsItsRules)
 {
+    const int dpi = TestDpi();
     TformMenuPrincipal form(Application);
-    EXPECT_EQ(form.Font().Height, 17);  // 11 px at 144 dpi, rounded
-    const TSize client = form.ClientSize();
-    ASSERT_GT(client.Width, 402 * 14 / 10);
-    // One ratio for everything: text height at 144 dpi over 13.
-    int ratio = 0;
-    for (int height = 14; height < 40 && !ratio; ++height)
-        if (MulDiv(402, height, 13) == client.Width && MulDiv(142, height, 13) == client.Height)
-            ratio = height;
-    ASSERT_NE(ratio, 0);
-    EXPECT_EQ(form.bCalcular->BoundsRect(),
-        (TRect {MulDiv(314, ratio, 13), MulDiv(38, ratio, 13), MulDiv(63, ratio, 13), MulDiv(23, ratio, 13)}));
-    EXPECT_EQ(form.txtTextoIntroducido->Left(), MulDiv(138, ratio, 13));
-    EXPECT_EQ(form.sw->BoundsRect().Right(), MulDiv(134, ratio, 13));
-    EXPECT_GE(form.sw->Left(), 0);
+    form.Show();
+    t::ProcessEvents();
+    EXPECT_EQ(form.Font().Height, MulDiv(11, dpi, 96));
+    ExpectLayoutRules(Shown(form), "TformMenuPrincipal", dpi);
 }
 
 }  // namespace

@@ -44,9 +44,11 @@ Handle* CreateControl(Kind kind, TControl* control, Handle* form);
 // Destroys a form's or control's window; a form's controls go first.
 void Destroy(Handle* handle);
 
-// A control's bounds in its form; a form's client size (its position
-// aside). On a form, after SetFrame: a fixed frame fixes the size set here.
-void SetBounds(Handle* handle, const TRect& bounds);
+// A control's bounds in its form.
+void SetBounds(Handle* control, const TRect& bounds);
+// A form's client size, its position aside. After SetFrame: a fixed frame
+// fixes the size set here.
+void SetClientSize(Handle* form, TSize size);
 void SetFont(Handle* handle, const TFont& font);
 // A form's caption, a field's text, or a label's or button's caption.
 void SetText(Handle* handle, const std::string& text);

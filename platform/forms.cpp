@@ -81,7 +81,7 @@ TNotifyEvent Handler(const TForm::EventTable& handlers, const std::string& name)
 TForm::TForm(TComponent* AOwner, std::string_view className, const EventTable& handlers) : TComponent(AOwner)
 {
     handle_ = backend::CreateForm(this);
-    Application->FormCreated(this);
+    Made();
     try {
         const auto data = platform::FindResource(className);
         if (data.empty())
@@ -91,7 +91,7 @@ TForm::TForm(TComponent* AOwner, std::string_view className, const EventTable& h
     } catch (...) {
         // No destructor runs for a constructor that throws.
         DestroyComponents();
-        Application->FormDestroyed(this);
+        Going();
         backend::Destroy(handle_);
         throw;
     }
@@ -100,7 +100,7 @@ TForm::TForm(TComponent* AOwner, std::string_view className, const EventTable& h
 TForm::~TForm()
 {
     DestroyComponents();
-    Application->FormDestroyed(this);
+    Going();
     backend::Destroy(handle_);
 }
 
@@ -205,7 +205,7 @@ void TForm::LayOut(int dpi)
 
     clientSize_ = {scale(form.GetInt("ClientWidth")), scale(form.GetInt("ClientHeight"))};
     backend::SetFont(handle_, font_);
-    backend::SetBounds(handle_, {0, 0, clientSize_.Width, clientSize_.Height});
+    backend::SetClientSize(handle_, clientSize_);
     for (const ObjectDescription& object : layout_.controls) {
         auto* control = dynamic_cast<TControl*>(FindComponent(object.name));
         control->SetFont(font_);
@@ -262,8 +262,6 @@ void TForm::Show()
         if (const auto stops = TabStops(); !stops.empty())
             stops.front()->SetFocus();
     }
-    if (Application->MainForm() == this)
-        backend::SetApplicationTitle(Application->Title);
     backend::Show(handle_);
 }
 

@@ -83,6 +83,8 @@ public:
     // Starts the toolkit; throws std::runtime_error when it cannot (no display).
     void Initialize();
 
+    // What the program is known by outside its windows (the taskbar); set
+    // before the main form is made.
     std::string Title;
 
     // The main form ends the loop when it closes.
@@ -105,12 +107,13 @@ public:
     // The error box: the message with a full stop added, titled with Title.
     void ShowException(const std::string& message);
 
-private:
-    friend class TForm;
+protected:
+    // The first form made becomes the main form, until it goes.
+    void ComponentMade(TComponent* component) override;
+    void ComponentGoing(TComponent* component) override;
 
+private:
     static void QuitLoop();
-    void FormCreated(TForm* form);
-    void FormDestroyed(TForm* form);
 
     TForm* mainForm_ = nullptr;
 };

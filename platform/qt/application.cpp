@@ -1,15 +1,13 @@
-// The Qt application behind TApplication: start-up, loop, screen, fonts and
+// The Qt application behind TApplication: start-up, loop, screen and
 // keyboard.
 #include "backend.h"
-#include "cp1252.h"
 #include "events.h"
-#include "handle.h"
+#include "form_window.h"
 #include "line_field_accessible.h"
 #include "start_failure.h"
 #include "window_system.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -18,14 +16,6 @@
 #include <QTranslator>
 
 namespace platform::qt {
-
-QFont ToQFont(const TFont& font)
-{
-    QFont result(ToQString(font.Name));
-    result.setStyleHint(QFont::SansSerif);
-    result.setPixelSize(font.Height);
-    return result;
-}
 
 namespace {
 
@@ -110,13 +100,6 @@ TRect PrimaryScreen()
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     return {screen.x(), screen.y(), screen.width(), screen.height()};
-}
-
-int TextHeight(const TFont& font) { return QFontMetrics(qt::ToQFont(font)).height(); }
-
-int TextWidth(const TFont& font, const std::string& text)
-{
-    return QFontMetrics(qt::ToQFont(font)).horizontalAdvance(qt::ToQString(text));
 }
 
 // Each window shows its own caption; nothing else stands for the program.

@@ -1,9 +1,11 @@
 // The window behind a form: its frame, icon, placing and closing.
+#include "form_window.h"
+
 #include "backend.h"
 #include "events.h"
-#include "handle.h"
 #include "ico.h"
 #include "resources.h"
+#include "x11.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -70,6 +72,14 @@ Handle* CreateForm(TForm* form)
     handle->widget = new qt::FormWindow(handle);
     handle->widget->setAttribute(Qt::WA_DeleteOnClose, false);
     return handle;
+}
+
+void SetClientSize(Handle* form, TSize size)
+{
+    if (form->asForm.fixedFrame)
+        form->widget->setFixedSize(size.Width, size.Height);
+    else
+        form->widget->resize(size.Width, size.Height);
 }
 
 void SetFrame(Handle* form, const FrameStyle& style)

@@ -1,9 +1,6 @@
 #pragma once
 
 #include "backend.h"
-#include "font.h"
-
-#include <QFont>
 #include <QWidget>
 
 namespace platform::backend {
@@ -22,13 +19,3 @@ struct Handle {
 };
 
 }  // namespace platform::backend
-
-namespace platform::qt {
-
-QFont ToQFont(const TFont& font);
-// The form whose window holds the widget, or null for a window not ours.
-backend::Handle* FormOf(const QWidget* widget);
-// Whether an X11 window manager (one that will frame our windows) runs.
-bool WindowManagerRunning();
-
-}  // namespace platform::qt

@@ -3,6 +3,7 @@
 #include "backend.h"
 #include "cp1252.h"
 #include "events.h"
+#include "fonts.h"
 #include "handle.h"
 #include "line_field.h"
 
@@ -130,15 +131,9 @@ void Destroy(Handle* handle)
     delete handle;
 }
 
-void SetBounds(Handle* handle, const TRect& bounds)
+void SetBounds(Handle* control, const TRect& bounds)
 {
-    QWidget* widget = Widget(handle);
-    if (!widget->isWindow())
-        widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-    else if (handle->asForm.fixedFrame)
-        widget->setFixedSize(bounds.Width, bounds.Height);
-    else
-        widget->resize(bounds.Width, bounds.Height);
+    Widget(control)->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
 void SetFont(Handle* handle, const TFont& font)

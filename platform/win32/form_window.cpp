@@ -1,21 +1,19 @@
 // The window behind a form: its procedure, frame, icons and placing, and
 // its making, with its controls' windows, when it is first shown.
+#include "application.h"
 #include "backend.h"
+#include "density.h"
 #include "events.h"
 #include "handle.h"
 #include "resources.h"
+#include "widgets.h"
+#include "window_registry.h"
 
 #include <utility>
 
 namespace platform::win32 {
 
-bool MinimizeApplication(HWND form);
-
 namespace {
-
-constexpr char kFormClass[] = "BrenvikQuilmeraForm";
-
-backend::Handle* mainForm = nullptr;
 
 void RestoreFocus(backend::Handle* form)
 {
@@ -47,6 +45,20 @@ HICON IconOfSize(std::span<const unsigned char> group, int size)
     auto* bits = loaded ? static_cast<BYTE*>(::LockResource(loaded)) : nullptr;
     return bits ? ::CreateIconFromResourceEx(bits, ::SizeofResource(nullptr, found), TRUE, 0x00030000, size, size, 0)
                 : nullptr;
+}
+
+void SetSmallIcon(backend::Handle* form)
+{
+    if (form->asForm.smallIcons.empty())
+        return;
+    HICON icon = IconOfSize(form->asForm.smallIcons, SmallIconSize(form->asForm.dpi));
+    if (!icon)
+        return;
+    HICON previous = std::exchange(form->asForm.icons[1], icon);
+    if (form->hwnd)
+        ::SendMessageA(form->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    if (previous)
+        ::DestroyIcon(previous);
 }
 
 LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -103,8 +115,6 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-}  // namespace
-
 void RegisterFormClass()
 {
     static bool registered = false;
@@ -142,7 +152,7 @@ void MakeWindows(backend::Handle* form)
     const SIZE outer = OuterSize(form);
     form->hwnd = ::CreateWindowExA(form->extendedStyle, kFormClass, form->text.c_str(), form->style, bounds.Left,
         bounds.Top, outer.cx, outer.cy, owner, nullptr, ::GetModuleHandleA(nullptr), nullptr);
-    ::SetWindowLongPtrA(form->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    Register(form->hwnd, form);
     FitClient(form);
     const WPARAM sizes[] = {ICON_BIG, ICON_SMALL};
     for (int i = 0; i < 2; ++i)
@@ -154,47 +164,6 @@ void MakeWindows(backend::Handle* form)
         MakeControl(control, form->hwnd);
 }
 
-backend::Handle* HandleOf(HWND hwnd)
-{
-    if (!hwnd)
-        return nullptr;
-    char name[64];
-    if (!::GetClassNameA(::GetAncestor(hwnd, GA_ROOT), name, sizeof(name)) || lstrcmpA(name, kFormClass) != 0)
-        return nullptr;
-    return reinterpret_cast<backend::Handle*>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-}
-
-backend::Handle* FormOf(HWND hwnd) { return hwnd ? HandleOf(::GetAncestor(hwnd, GA_ROOT)) : nullptr; }
-
-backend::Handle* MainForm() { return mainForm; }
-
-void GiveFocusBack(HWND focus)
-{
-    // Told apart from a focus the user moves: it keeps the field's selection.
-    if (!focus || !::IsWindow(focus))
-        return;
-    backend::Handle* control = HandleOf(focus);
-    if (control)
-        control->asControl.restoring = true;
-    ::SetFocus(focus);
-    if (control)
-        control->asControl.restoring = false;
-}
-
-void SetSmallIcon(backend::Handle* form)
-{
-    if (form->asForm.smallIcons.empty())
-        return;
-    HICON icon = IconOfSize(form->asForm.smallIcons, SmallIconSize(form->asForm.dpi));
-    if (!icon)
-        return;
-    HICON previous = std::exchange(form->asForm.icons[1], icon);
-    if (form->hwnd)
-        ::SendMessageA(form->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-    if (previous)
-        ::DestroyIcon(previous);
-}
-
 void ResizeForm(backend::Handle* form)
 {
     const SIZE outer = OuterSize(form);
@@ -202,6 +171,8 @@ void ResizeForm(backend::Handle* form)
         (form->asForm.moving ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     FitClient(form);
 }
+
+}  // namespace
 
 }  // namespace platform::win32
 
@@ -218,7 +189,13 @@ Handle* CreateForm(TForm* form)
     return handle;
 }
 
-void SetMainForm(Handle* form) { win32::mainForm = form; }
+void SetClientSize(Handle* form, TSize size)
+{
+    form->bounds.Width = size.Width;
+    form->bounds.Height = size.Height;
+    if (form->hwnd)
+        win32::ResizeForm(form);
+}
 
 void SetFrame(Handle* form, const FrameStyle& style)
 {
@@ -244,11 +221,9 @@ void SetIcon(Handle* form, std::string_view name)
 
 void Show(Handle* form)
 {
-    if (HWND application = win32::ApplicationWindow(); application && form == win32::MainForm()) {
-        // The application window carries the title on the taskbar.
-        ::SetWindowTextA(application, win32::ApplicationTitle().c_str());
-        ::ShowWindow(application, SW_SHOWNA);
-    }
+    // The application window carries the title on the taskbar.
+    if (form == win32::MainForm())
+        win32::ShowApplicationWindow();
     if (!form->asForm.placed) {
         // The outer size is known before the window shows: place it first,
         // then make it where it stands.

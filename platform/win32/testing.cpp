@@ -2,9 +2,11 @@
 // focused window go through the same loop code as the program's own.
 #include "testing.h"
 
+#include "application.h"
 #include "backend.h"
 #include "forms.h"
 #include "handle.h"
+#include "widgets.h"
 
 #include <oleacc.h>
 

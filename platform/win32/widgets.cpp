@@ -1,9 +1,12 @@
 // The layer's controls on Win32, and what forms and controls share: bounds,
 // font, text. Until a form is first shown its windows do not exist yet: what
 // is set is kept in the handle, and the windows are made from it in one step.
+#include "widgets.h"
+
 #include "backend.h"
 #include "events.h"
-#include "handle.h"
+#include "fonts.h"
+#include "window_registry.h"
 
 #include <algorithm>
 #include <utility>
@@ -69,7 +72,7 @@ void MakeControl(backend::Handle* control, HWND form)
     control->hwnd = ::CreateWindowExA(control->extendedStyle, control->windowClass, control->text.c_str(),
         control->style, bounds.Left, bounds.Top, bounds.Width, bounds.Height, form,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->asControl.id)), ::GetModuleHandleA(nullptr), nullptr);
-    ::SetWindowLongPtrA(control->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
+    Register(control->hwnd, control);
     if (control->font)
         ::SendMessageA(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control->font), FALSE);
     switch (control->kind) {
@@ -87,6 +90,19 @@ void MakeControl(backend::Handle* control, HWND form)
     }
     control->asControl.original = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrA(control->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
+}
+
+void GiveFocusBack(HWND focus)
+{
+    // Told apart from a focus the user moves: it keeps the field's selection.
+    if (!focus || !::IsWindow(focus))
+        return;
+    backend::Handle* control = HandleOf(focus);
+    if (control)
+        control->asControl.restoring = true;
+    ::SetFocus(focus);
+    if (control)
+        control->asControl.restoring = false;
 }
 
 }  // namespace platform::win32
@@ -137,7 +153,7 @@ void Destroy(Handle* handle)
     if (handle->hwnd) {
         if (handle->asControl.original)
             ::SetWindowLongPtrA(handle->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(handle->asControl.original));
-        ::SetWindowLongPtrA(handle->hwnd, GWLP_USERDATA, 0);
+        win32::Unregister(handle->hwnd);
         ::DestroyWindow(handle->hwnd);
     }
     delete handle;
@@ -145,13 +161,6 @@ void Destroy(Handle* handle)
 
 void SetBounds(Handle* handle, const TRect& bounds)
 {
-    if (handle->form) {
-        handle->bounds.Width = bounds.Width;
-        handle->bounds.Height = bounds.Height;
-        if (handle->hwnd)
-            win32::ResizeForm(handle);
-        return;
-    }
     handle->bounds = bounds;
     if (handle->hwnd)
         ::SetWindowPos(

@@ -19,7 +19,7 @@ namespace platform::backend {
 
 struct Handle;  // the toolkit's window behind a form or control
 
-enum class Kind { Label, Edit, Button, RadioButton };
+enum class Kind { Form, Label, Edit, Button, RadioButton };
 
 // Starts the toolkit once; throws std::runtime_error when it cannot.
 void Initialize();
@@ -58,6 +58,10 @@ void SetChecked(Handle* handle, bool checked);
 bool Checked(Handle* handle);
 // Whether Tab stops at the control.
 void SetTabStop(Handle* handle, bool tabStop);
+// Radio buttons of one form that are one group, before SetTabOrder, which
+// has them side by side: the arrow keys move the check among them. A check
+// set through SetChecked clears none of the others.
+void SetRadioGroup(const std::vector<Handle*>& group);
 // The form's controls in tab order. After SetLabelFor: each control's label
 // goes with it.
 void SetTabOrder(const std::vector<Handle*>& chain);

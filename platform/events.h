@@ -13,7 +13,7 @@ class TForm;
 namespace platform::events {
 
 void Clicked(TControl* control);
-void Toggled(TControl* radio);
+void Toggled(TControl* control);
 void FocusReceived(TControl* control, TFocusCause cause);
 // True when the key was taken (Esc for the cancel button, Enter on a button).
 bool KeyDown(TForm* form, TKey key, TShiftState shift);

@@ -68,7 +68,7 @@ namespace platform::backend {
 
 Handle* CreateForm(TForm* form)
 {
-    auto* handle = new Handle {.form = form};
+    auto* handle = new Handle {.form = form, .kind = Kind::Form};
     handle->widget = new qt::FormWindow(handle);
     handle->widget->setAttribute(Qt::WA_DeleteOnClose, false);
     return handle;

@@ -11,7 +11,7 @@ struct Handle {
     QWidget* widget = nullptr;
     TForm* form = nullptr;  // set for a form
     TControl* control = nullptr;  // set for a control
-    Kind kind = Kind::Label;  // of a control
+    Kind kind = Kind::Form;
 
     struct FormPart {
         bool fixedFrame = false;  // its size is fixed by SetBounds

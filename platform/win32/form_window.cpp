@@ -70,11 +70,8 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND: {
         // Ids 1 and 2 come from the dialog keys with no control behind them.
         backend::Handle* control = HandleOf(reinterpret_cast<HWND>(lParam));
-        if (!control || !control->control || HIWORD(wParam) != BN_CLICKED)
-            return 0;
-        if (control->kind == backend::Kind::RadioButton)
-            events::Toggled(control->control);
-        events::Clicked(control->control);
+        if (control && control->control && HIWORD(wParam) == BN_CLICKED)
+            Clicked(control);
         return 0;
     }
     case WM_ACTIVATE:
@@ -181,7 +178,7 @@ namespace platform::backend {
 Handle* CreateForm(TForm* form)
 {
     win32::RegisterFormClass();
-    auto* handle = new Handle {.form = form};
+    auto* handle = new Handle {.form = form, .kind = Kind::Form};
     handle->style = win32::FrameStyleBits({});
     handle->extendedStyle = WS_EX_CONTROLPARENT;
     handle->bounds = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};

@@ -21,7 +21,7 @@ struct Handle {
     HWND hwnd = nullptr;  // null until its form is first shown
     TForm* form = nullptr;  // set for a form
     TControl* control = nullptr;  // set for a control
-    Kind kind = Kind::Label;  // of a control
+    Kind kind = Kind::Form;
 
     // The window to be made.
     const char* windowClass = nullptr;
@@ -47,6 +47,7 @@ struct Handle {
         WNDPROC original = nullptr;  // the control's own procedure, which ours wraps
         Handle* parent = nullptr;  // its form
         Handle* label = nullptr;  // the label that names it
+        Handle* group = nullptr;  // the first radio button of its group
         bool checked = false;
         bool clicking = false;  // a left button press is giving the focus
         bool restoring = false;  // the focus comes back to where it was

@@ -10,6 +10,8 @@ namespace platform::win32 {
 
 // Makes a control's window on its form's window, which exists.
 void MakeControl(backend::Handle* control, HWND form);
+// A control of ours was clicked or pressed (BN_CLICKED).
+void Clicked(backend::Handle* control);
 // A handle's style, and its window's once made.
 void SetStyle(backend::Handle* handle, DWORD style);
 // A window's text.

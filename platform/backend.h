@@ -49,6 +49,8 @@ void SetBounds(Handle* control, const TRect& bounds);
 // A form's client size, its position aside. After SetFrame: a fixed frame
 // fixes the size set here.
 void SetClientSize(Handle* form, TSize size);
+// The font a control's text is drawn in; a label fits its text to it again.
+// On a form nothing shows it: the layer gives each control its own.
 void SetFont(Handle* handle, const TFont& font);
 // A form's caption, a field's text, or a label's or button's caption.
 void SetText(Handle* handle, const std::string& text);
@@ -88,10 +90,13 @@ void SetFrame(Handle* form, const FrameStyle& style);
 // A form's icon from the executable's icon resource `name`; the backend
 // finds and decodes it. Nothing happens when there is none.
 void SetIcon(Handle* form, std::string_view name);
-// Shows the form and activates it.
+// Shows the form and activates it. The first time, events::Framed follows
+// once its outer size is known.
 void Show(Handle* form);
-// Asks the form to close, as its close box does: events::Closed follows.
+// Asks the form to close, as its close box does: its window hides and
+// events::Closed follows, for a form never shown too.
 void Close(Handle* form);
+// Whether the form is shown, minimised or not: from Show until it closes.
 bool Visible(Handle* form);
 // The form's frame, in desktop coordinates.
 TRect OuterRect(Handle* form);

@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
+#include <QWindow>
 
 namespace platform::qt {
 
@@ -38,6 +40,7 @@ protected:
             if (!shown_) {
                 shown_ = true;
                 framing_ = WindowManagerRunning();
+                connect(windowHandle(), &QWindow::screenChanged, this, &FormWindow::screenChanged);
             }
             if (!framing_ || frameGeometry() != geometry()) {
                 placed_ = true;
@@ -48,6 +51,17 @@ protected:
     }
 
 private:
+    // The layout follows the screen's density as it does at start-up. On X11
+    // every screen of a display has one, and no move changes it.
+    void screenChanged(QScreen* screen)
+    {
+        const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : handle_->asForm.dpi;
+        if (dpi == handle_->asForm.dpi)
+            return;
+        handle_->asForm.dpi = dpi;
+        events::DensityChanged(handle_->form, dpi);
+    }
+
     backend::Handle* handle_;
     bool shown_ = false;
     bool framing_ = false;
@@ -69,6 +83,7 @@ namespace platform::backend {
 Handle* CreateForm(TForm* form)
 {
     auto* handle = new Handle {.form = form, .kind = Kind::Form};
+    handle->asForm.dpi = ScreenDpi();
     handle->widget = new qt::FormWindow(handle);
     handle->widget->setAttribute(Qt::WA_DeleteOnClose, false);
     return handle;

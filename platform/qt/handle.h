@@ -14,7 +14,8 @@ struct Handle {
     Kind kind = Kind::Form;
 
     struct FormPart {
-        bool fixedFrame = false;  // its size is fixed by SetBounds
+        bool fixedFrame = false;  // its size is fixed by SetClientSize
+        int dpi = 96;  // the density it is laid out for
     } asForm {};
 };
 

@@ -1,63 +1,16 @@
-// The Qt application behind TApplication: start-up, loop, screen and
-// keyboard.
+// The Qt application behind TApplication: start-up, loop and screen.
 #include "backend.h"
-#include "events.h"
-#include "form_window.h"
 #include "line_field_accessible.h"
 #include "start_failure.h"
 #include "window_system.h"
 
 #include <QApplication>
-#include <QKeyEvent>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTranslator>
-
-namespace platform::qt {
-
-namespace {
-
-TKey KeyOf(int key)
-{
-    if (key == Qt::Key_Escape)
-        return TKey::Escape;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return TKey::Enter;
-    return TKey::Other;
-}
-
-// Offers every key press in one of our forms to the layer before the focused
-// widget sees it (Esc for the cancel button, Enter on a button).
-class KeyFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress || !object->isWidgetType())
-            return false;
-        auto* widget = static_cast<QWidget*>(object);
-        backend::Handle* form = FormOf(widget);
-        // Qt offers an unhandled key again to each parent: take it where it
-        // starts, at the focused control, or at the window when none has focus.
-        if (!form || (widget != QApplication::focusWidget() && !(widget->isWindow() && !QApplication::focusWidget())))
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (KeyOf(key->key()) == TKey::Other)
-            return false;
-        const Qt::KeyboardModifiers modifiers = key->modifiers();
-        return events::KeyDown(form->form, KeyOf(key->key()),
-            {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
-                modifiers.testFlag(Qt::AltModifier)});
-    }
-};
-
-}  // namespace
-
-}  // namespace platform::qt
 
 namespace platform::backend {
 
@@ -91,7 +44,6 @@ void Initialize()
     if (translator->load(QLocale(QLocale::Spanish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    qApp->installEventFilter(new qt::KeyFilter(qApp));
 }
 
 int ScreenDpi() { return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()); }

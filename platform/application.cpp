@@ -23,17 +23,19 @@ void TApplication::Initialize() { platform::backend::Initialize(); }
 
 void TApplication::QuitLoop() { platform::backend::QuitLoop(); }
 
-void TApplication::FormCreated(TForm* form)
+void TApplication::ComponentMade(TComponent* component)
 {
-    if (mainForm_)
+    auto* form = dynamic_cast<TForm*>(component);
+    if (mainForm_ || !form)
         return;
     mainForm_ = form;
     platform::backend::SetMainForm(form->Handle());
+    platform::backend::SetApplicationTitle(Title);
 }
 
-void TApplication::FormDestroyed(TForm* form)
+void TApplication::ComponentGoing(TComponent* component)
 {
-    if (mainForm_ != form)
+    if (component != mainForm_)
         return;
     mainForm_ = nullptr;
     platform::backend::SetMainForm(nullptr);

@@ -19,7 +19,7 @@ namespace platform::backend {
 
 struct Handle;  // the toolkit's window behind a form or control
 
-enum class Kind { Label, Edit, Button, RadioButton };
+enum class Kind { Form, Label, Edit, Button, RadioButton };
 
 // Starts the toolkit once; throws std::runtime_error when it cannot.
 void Initialize();
@@ -44,9 +44,13 @@ Handle* CreateControl(Kind kind, TControl* control, Handle* form);
 // Destroys a form's or control's window; a form's controls go first.
 void Destroy(Handle* handle);
 
-// A control's bounds in its form; a form's client size (its position
-// aside). On a form, after SetFrame: a fixed frame fixes the size set here.
-void SetBounds(Handle* handle, const TRect& bounds);
+// A control's bounds in its form.
+void SetBounds(Handle* control, const TRect& bounds);
+// A form's client size, its position aside. After SetFrame: a fixed frame
+// fixes the size set here.
+void SetClientSize(Handle* form, TSize size);
+// The font a control's text is drawn in; a label fits its text to it again.
+// On a form nothing shows it: the layer gives each control its own.
 void SetFont(Handle* handle, const TFont& font);
 // A form's caption, a field's text, or a label's or button's caption.
 void SetText(Handle* handle, const std::string& text);
@@ -56,6 +60,10 @@ void SetChecked(Handle* handle, bool checked);
 bool Checked(Handle* handle);
 // Whether Tab stops at the control.
 void SetTabStop(Handle* handle, bool tabStop);
+// Radio buttons of one form that are one group, before SetTabOrder, which
+// has them side by side: the arrow keys move the check among them. A check
+// set through SetChecked clears none of the others.
+void SetRadioGroup(const std::vector<Handle*>& group);
 // The form's controls in tab order. After SetLabelFor: each control's label
 // goes with it.
 void SetTabOrder(const std::vector<Handle*>& chain);
@@ -82,10 +90,13 @@ void SetFrame(Handle* form, const FrameStyle& style);
 // A form's icon from the executable's icon resource `name`; the backend
 // finds and decodes it. Nothing happens when there is none.
 void SetIcon(Handle* form, std::string_view name);
-// Shows the form and activates it.
+// Shows the form and activates it. The first time, events::Framed follows
+// once its outer size is known.
 void Show(Handle* form);
-// Asks the form to close, as its close box does: events::Closed follows.
+// Asks the form to close, as its close box does: its window hides and
+// events::Closed follows, for a form never shown too.
 void Close(Handle* form);
+// Whether the form is shown, minimised or not: from Show until it closes.
 bool Visible(Handle* form);
 // The form's frame, in desktop coordinates.
 TRect OuterRect(Handle* form);

@@ -26,3 +26,15 @@ void TComponent::DestroyComponents()
     while (!components_.empty())
         delete components_.back();  // the child's destructor unlinks itself
 }
+
+void TComponent::Made()
+{
+    if (owner_)
+        owner_->ComponentMade(this);
+}
+
+void TComponent::Going()
+{
+    if (owner_)
+        owner_->ComponentGoing(this);
+}

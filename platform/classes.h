@@ -31,6 +31,14 @@ protected:
     // Destroys the owned components now; a window calls it before it lets go
     // of its native window, which the toolkit may tear down with its children.
     void DestroyComponents();
+    // Tells the owner that this component is made, or is going: a component
+    // that its owner must know of calls them once it is whole and before it
+    // lets go of what it holds.
+    void Made();
+    void Going();
+    // What the owner hears of them; nothing unless overridden.
+    virtual void ComponentMade(TComponent*) {}
+    virtual void ComponentGoing(TComponent*) {}
 
 private:
     TComponent* owner_;

@@ -3,12 +3,53 @@
 #include "backend.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace backend = platform::backend;
 
-TControl::TControl(TComponent* AOwner, ControlParent* parent, backend::Handle* handle)
-    : TComponent(AOwner), parent_(parent), handle_(handle)
+namespace {
+
+template <class T> TControl* Make(TComponent* owner, ControlParent* parent, backend::Kind kind)
 {
+    return new T(owner, parent, kind);
+}
+
+// Every kind of control, once: its name in a stored description, the
+// layer's class, and the toolkit's kind behind it.
+const struct {
+    std::string_view name;
+    TControl* (*make)(TComponent*, ControlParent*, backend::Kind);
+    backend::Kind kind;
+} kKinds[] = {
+    {"TLabel", Make<TLabel>, backend::Kind::Label},
+    {"TEdit", Make<TEdit>, backend::Kind::Edit},
+    {"TButton", Make<TButton>, backend::Kind::Button},
+    {"TRadioButton", Make<TRadioButton>, backend::Kind::RadioButton},
+};
+
+bool IsTrue(const ObjectDescription& object, std::string_view key)
+{
+    return object.Has(key) && object.Get(key) == "True";
+}
+
+}  // namespace
+
+TControl* NewControl(std::string_view kind, TComponent* AOwner, ControlParent* parent)
+{
+    for (const auto& each : kKinds)
+        if (each.name == kind)
+            return each.make(AOwner, parent, each.kind);
+    throw std::runtime_error("window description: no control kind " + std::string(kind));
+}
+
+TControl::TControl(TComponent* AOwner, ControlParent* parent, backend::Kind kind)
+    : TComponent(AOwner), parent_(parent), handle_(backend::CreateControl(kind, this, parent->Handle()))
+{
+}
+
+void TControl::Load(const ObjectDescription& object, const HandlerLookup&)
+{
+    SetCaption(object.Has("Caption") ? object.Get("Caption") : object.Has("Text") ? object.Get("Text") : "");
 }
 
 TControl::~TControl() { backend::Destroy(handle_); }
@@ -41,6 +82,13 @@ void TControl::SetCaption(const std::string& caption)
     Changed();
 }
 
+void TWinControl::Load(const ObjectDescription& object, const HandlerLookup& handler)
+{
+    TControl::Load(object, handler);
+    if (object.Has("TabOrder"))
+        TabOrder = object.GetInt("TabOrder");
+}
+
 void TWinControl::SetTabStop(bool tabStop)
 {
     tabStop_ = tabStop;
@@ -51,10 +99,7 @@ bool TWinControl::Focused() const { return backend::HasFocus(Handle()); }
 
 void TWinControl::SetFocus() { backend::SetFocus(Handle()); }
 
-TLabel::TLabel(TComponent* AOwner, ControlParent* parent)
-    : TControl(AOwner, parent, backend::CreateControl(backend::Kind::Label, this, parent->Handle()))
-{
-}
+TLabel::TLabel(TComponent* AOwner, ControlParent* parent, backend::Kind kind) : TControl(AOwner, parent, kind) {}
 
 void TLabel::SetBounds(const TRect& bounds)
 {
@@ -78,12 +123,17 @@ void TLabel::Changed()
     TControl::SetBounds({right_ - width, Top(), width, std::max(Height(), backend::TextHeight(Font()))});
 }
 
-TEdit::TEdit(TComponent* AOwner, ControlParent* parent)
-    : TWinControl(AOwner, parent, backend::CreateControl(backend::Kind::Edit, this, parent->Handle()))
-{
-}
+TEdit::TEdit(TComponent* AOwner, ControlParent* parent, backend::Kind kind) : TWinControl(AOwner, parent, kind) {}
 
 void TEdit::SetText(const std::string& text) { SetCaption(text); }
+
+void TEdit::Entered(TFocusCause cause)
+{
+    // A left click places the caret; a popup closing or the window coming
+    // back to the front returns the focus to where it was, selection and all.
+    if (cause == TFocusCause::Other)
+        SelectAll();
+}
 
 void TEdit::SelectAll() { backend::SelectAll(Handle()); }
 
@@ -91,9 +141,14 @@ std::string TEdit::SelText() const { return backend::SelectedText(Handle()); }
 
 int TEdit::SelStart() const { return backend::CaretPosition(Handle()); }
 
-TButton::TButton(TComponent* AOwner, ControlParent* parent)
-    : TWinControl(AOwner, parent, backend::CreateControl(backend::Kind::Button, this, parent->Handle()))
+TButton::TButton(TComponent* AOwner, ControlParent* parent, backend::Kind kind) : TWinControl(AOwner, parent, kind) {}
+
+void TButton::Load(const ObjectDescription& object, const HandlerLookup& handler)
 {
+    TWinControl::Load(object, handler);
+    Cancel = IsTrue(object, "Cancel");
+    if (object.Has("OnClick"))
+        OnClick = handler(object.Get("OnClick"));
 }
 
 void TButton::Click()
@@ -102,14 +157,35 @@ void TButton::Click()
         OnClick(this);
 }
 
-TRadioButton::TRadioButton(TComponent* AOwner, ControlParent* parent)
-    : TWinControl(AOwner, parent, backend::CreateControl(backend::Kind::RadioButton, this, parent->Handle()))
+TRadioButton::TRadioButton(TComponent* AOwner, ControlParent* parent, backend::Kind kind)
+    : TWinControl(AOwner, parent, kind)
 {
+    parent->radios_.push_back(this);
+}
+
+TRadioButton::~TRadioButton() { std::erase(Parent()->radios_, this); }
+
+void TRadioButton::Load(const ObjectDescription& object, const HandlerLookup& handler)
+{
+    TWinControl::Load(object, handler);
+    SetChecked(IsTrue(object, "Checked"));
+    if (object.Has("OnClick"))
+        OnClick = handler(object.Get("OnClick"));
 }
 
 bool TRadioButton::Checked() const { return backend::Checked(Handle()); }
 
-void TRadioButton::SetChecked(bool checked) { Parent()->CheckRadio(this, checked); }
+void TRadioButton::SetChecked(bool checked)
+{
+    const auto& group = Parent()->RadioButtons();
+    if (checked)
+        for (TRadioButton* other : group)
+            if (other != this)
+                backend::SetChecked(other->Handle(), false);
+    backend::SetChecked(Handle(), checked);
+    for (TRadioButton* each : group)
+        each->SetTabStop(each->Checked());
+}
 
 void TRadioButton::Click()
 {
@@ -117,3 +193,7 @@ void TRadioButton::Click()
     if (OnClick)
         OnClick(this);
 }
+
+// Setting the same state through the layer keeps the group and its tab stops
+// in step.
+void TRadioButton::CheckChanged() { SetChecked(Checked()); }

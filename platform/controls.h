@@ -2,26 +2,39 @@
 
 #include "classes.h"
 #include "font.h"
+#include "form_description.h"
 #include "geometry.h"
+#include "keys.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform::backend {
 struct Handle;
-}
+enum class Kind;
+}  // namespace platform::backend
 
 class TRadioButton;
 
-// What a control needs of the form it stands on. TForm provides it, so that
-// controls need not know forms.
+// What a control needs of the window it stands on: its handle, and the one
+// group its radio buttons make. TForm is one.
 class ControlParent {
 public:
-    virtual platform::backend::Handle* Handle() const = 0;
-    // The radio buttons on one form are one group.
-    virtual void CheckRadio(TRadioButton* radio, bool checked) = 0;
+    platform::backend::Handle* Handle() const { return handle_; }
+    // The radio buttons on it, in the order they were made: one group.
+    const std::vector<TRadioButton*>& RadioButtons() const { return radios_; }
 
 protected:
+    explicit ControlParent(platform::backend::Handle* handle) : handle_(handle) {}
     ~ControlParent() = default;
+
+private:
+    friend class TRadioButton;
+
+    platform::backend::Handle* handle_;
+    std::vector<TRadioButton*> radios_;
 };
 
 // A control on a form. Positions are in pixels of the parent's client area.
@@ -46,8 +59,23 @@ public:
     ControlParent* Parent() const { return parent_; }
     platform::backend::Handle* Handle() const { return handle_; }
 
+    // Takes the control's own values from its stored description; `handler`
+    // finds an event handler by name, or throws.
+    using HandlerLookup = std::function<TNotifyEvent(const std::string& name)>;
+    virtual void Load(const ObjectDescription& object, const HandlerLookup& handler);
+
+    // What the user's click or press does; nothing for most controls.
+    virtual void Click() {}
+    // Whether Enter on the focused control presses it.
+    virtual bool TakesEnter() const { return false; }
+    // The control got the focus.
+    virtual void Entered(TFocusCause) {}
+    // The toolkit changed the control's check itself (a click, an arrow key).
+    virtual void CheckChanged() {}
+
 protected:
-    TControl(TComponent* AOwner, ControlParent* parent, platform::backend::Handle* handle);
+    // Made by NewControl, with the toolkit's kind from the kinds table.
+    TControl(TComponent* AOwner, ControlParent* parent, platform::backend::Kind kind);
     // Called after the caption or the font changed.
     virtual void Changed() {}
 
@@ -62,6 +90,7 @@ private:
 class TWinControl : public TControl {
 public:
     int TabOrder = -1;
+    void Load(const ObjectDescription& object, const HandlerLookup& handler) override;
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool tabStop);
     bool Focused() const;
@@ -79,7 +108,7 @@ private:
 // window's left edge if need be.
 class TLabel : public TControl {
 public:
-    TLabel(TComponent* AOwner, ControlParent* parent);
+    TLabel(TComponent* AOwner, ControlParent* parent, platform::backend::Kind kind);
     void SetBounds(const TRect& bounds) override;
 
     // Names the control for screen readers.
@@ -94,7 +123,9 @@ private:
 
 class TEdit : public TWinControl {
 public:
-    TEdit(TComponent* AOwner, ControlParent* parent);
+    TEdit(TComponent* AOwner, ControlParent* parent, platform::backend::Kind kind);
+    // Focus that comes by the keyboard selects the whole text.
+    void Entered(TFocusCause cause) override;
 
     std::string Text() const { return Caption(); }
     // Handed over as a zero-terminated text: a code 0 ends what is shown.
@@ -106,20 +137,31 @@ public:
 
 class TButton : public TWinControl {
 public:
-    TButton(TComponent* AOwner, ControlParent* parent);
+    TButton(TComponent* AOwner, ControlParent* parent, platform::backend::Kind kind);
+    void Load(const ObjectDescription& object, const HandlerLookup& handler) override;
 
     bool Cancel = false;  // Esc presses it
     TNotifyEvent OnClick;
-    void Click();
+    void Click() override;
+    bool TakesEnter() const override { return true; }
 };
 
-// Radio buttons on one form form one group; only the checked one is a tab stop.
+// The radio buttons on one form are one group: checking one clears the rest,
+// and only the checked one is a tab stop.
 class TRadioButton : public TWinControl {
 public:
-    TRadioButton(TComponent* AOwner, ControlParent* parent);
+    TRadioButton(TComponent* AOwner, ControlParent* parent, platform::backend::Kind kind);
+    ~TRadioButton() override;
+    void Load(const ObjectDescription& object, const HandlerLookup& handler) override;
 
     bool Checked() const;
     void SetChecked(bool checked);
     TNotifyEvent OnClick;
-    void Click();
+    // Checks it, then runs OnClick.
+    void Click() override;
+    void CheckChanged() override;
 };
+
+// A control of the kind a stored description names ("TEdit"), on `parent`;
+// throws std::runtime_error for a kind the layer does not have.
+TControl* NewControl(std::string_view kind, TComponent* AOwner, ControlParent* parent);

@@ -30,34 +30,17 @@ template <class Action> void Dispatch(const Action& action) noexcept
 
 void Clicked(TControl* control)
 {
-    Dispatch([&] {
-        if (auto* button = dynamic_cast<TButton*>(control))
-            button->Click();
-        else if (auto* radio = dynamic_cast<TRadioButton*>(control); radio && radio->OnClick)
-            radio->OnClick(radio);
-    });
+    Dispatch([&] { control->Click(); });
 }
 
-void Toggled(TControl* radio)
+void Toggled(TControl* control)
 {
-    // The toolkit changed the check itself (a click, an arrow key): setting the
-    // same state through the layer keeps the group and its tab stops in step.
-    Dispatch([&] {
-        if (auto* button = dynamic_cast<TRadioButton*>(radio))
-            button->SetChecked(button->Checked());
-    });
+    Dispatch([&] { control->CheckChanged(); });
 }
 
 void FocusReceived(TControl* control, TFocusCause cause)
 {
-    // A left click places the caret; a popup closing or the window coming
-    // back to the front returns the focus to where it was, selection and all.
-    Dispatch([&] {
-        if (cause != TFocusCause::Other)
-            return;
-        if (auto* edit = dynamic_cast<TEdit*>(control))
-            edit->SelectAll();
-    });
+    Dispatch([&] { control->Entered(cause); });
 }
 
 bool KeyDown(TForm* form, TKey key, TShiftState shift)
@@ -65,11 +48,11 @@ bool KeyDown(TForm* form, TKey key, TShiftState shift)
     // There is no default button: Enter presses only a focused button.
     bool taken = false;
     Dispatch([&] {
-        TButton* target = nullptr;
+        TControl* target = nullptr;
         if (key == TKey::Escape && shift.None())
             target = form->CancelButton();
-        else if (key == TKey::Enter)
-            target = dynamic_cast<TButton*>(form->ActiveControl());
+        else if (TWinControl* active = form->ActiveControl(); key == TKey::Enter && active && active->TakesEnter())
+            target = active;
         if (!target)
             return;
         taken = true;

@@ -32,8 +32,6 @@ void CheckKeys(const ObjectDescription& object, const std::set<std::string_view>
                 "window description: " + object.name + "." + key + " = " + value + " is not supported");
 }
 
-bool IsTrue(const std::string& value) { return value == "True"; }
-
 // One of `choices`, or an error naming what the description holds instead.
 const std::string& OneOf(const ObjectDescription& object, std::string_view key, std::set<std::string_view> choices)
 {
@@ -55,19 +53,6 @@ backend::FrameStyle Frame(const ObjectDescription& form)
     };
 }
 
-TControl* NewControl(const std::string& type, TForm* form)
-{
-    if (type == "TLabel")
-        return new TLabel(form, form);
-    if (type == "TEdit")
-        return new TEdit(form, form);
-    if (type == "TButton")
-        return new TButton(form, form);
-    if (type == "TRadioButton")
-        return new TRadioButton(form, form);
-    throw std::runtime_error("window description: no control kind " + type);
-}
-
 TNotifyEvent Handler(const TForm::EventTable& handlers, const std::string& name)
 {
     const auto found = handlers.find(name);
@@ -78,10 +63,10 @@ TNotifyEvent Handler(const TForm::EventTable& handlers, const std::string& name)
 
 }  // namespace
 
-TForm::TForm(TComponent* AOwner, std::string_view className, const EventTable& handlers) : TComponent(AOwner)
+TForm::TForm(TComponent* AOwner, std::string_view className, const EventTable& handlers)
+    : TComponent(AOwner), ControlParent(backend::CreateForm(this))
 {
-    handle_ = backend::CreateForm(this);
-    Application->FormCreated(this);
+    Made();
     try {
         const auto data = platform::FindResource(className);
         if (data.empty())
@@ -91,8 +76,8 @@ TForm::TForm(TComponent* AOwner, std::string_view className, const EventTable& h
     } catch (...) {
         // No destructor runs for a constructor that throws.
         DestroyComponents();
-        Application->FormDestroyed(this);
-        backend::Destroy(handle_);
+        Going();
+        backend::Destroy(Handle());
         throw;
     }
 }
@@ -100,8 +85,8 @@ TForm::TForm(TComponent* AOwner, std::string_view className, const EventTable& h
 TForm::~TForm()
 {
     DestroyComponents();
-    Application->FormDestroyed(this);
-    backend::Destroy(handle_);
+    Going();
+    backend::Destroy(Handle());
 }
 
 void TForm::Build(const EventTable& handlers)
@@ -120,15 +105,15 @@ void TForm::SetUpWindow()
         {"Caption", "Left", "Top", "ClientWidth", "ClientHeight", "BorderStyle", "BorderIcons", "Position", "Font.Name",
             "Font.Height", "PixelsPerInch", "TextHeight", "Icon"});
     Name = form.name;
-    backend::SetFrame(handle_, Frame(form));
-    backend::SetText(handle_, form.Get("Caption"));
+    backend::SetFrame(Handle(), Frame(form));
+    backend::SetText(Handle(), form.Get("Caption"));
     if (form.Has("Icon"))
-        backend::SetIcon(handle_, form.Get("Icon"));
+        backend::SetIcon(Handle(), form.Get("Icon"));
     position_ = OneOf(form, "Position", {"poScreenCenter", "poDesigned"}) == "poScreenCenter"
         ? TPosition::poScreenCenter
         : TPosition::poDesigned;
     if (position_ == TPosition::poDesigned)
-        backend::MoveOuter(handle_, form.GetInt("Left"), form.GetInt("Top"));
+        backend::MoveOuter(Handle(), form.GetInt("Left"), form.GetInt("Top"));
 }
 
 void TForm::CreateControls(const EventTable& handlers)
@@ -137,23 +122,9 @@ void TForm::CreateControls(const EventTable& handlers)
         CheckKeys(object,
             {"Left", "Top", "Width", "Height", "Caption", "Text", "TabOrder", "Checked", "Cancel", "OnClick",
                 "FocusControl"});
-        TControl* control = NewControl(object.type, this);
+        TControl* control = NewControl(object.type, this, this);
         control->Name = object.name;
-        control->SetCaption(object.Has("Caption") ? object.Get("Caption")
-                : object.Has("Text")              ? object.Get("Text")
-                                                  : "");
-        if (auto* winControl = dynamic_cast<TWinControl*>(control); winControl && object.Has("TabOrder"))
-            winControl->TabOrder = object.GetInt("TabOrder");
-        if (auto* button = dynamic_cast<TButton*>(control)) {
-            button->Cancel = object.Has("Cancel") && IsTrue(object.Get("Cancel"));
-            if (object.Has("OnClick"))
-                button->OnClick = Handler(handlers, object.Get("OnClick"));
-        }
-        if (auto* radio = dynamic_cast<TRadioButton*>(control)) {
-            radio->SetChecked(object.Has("Checked") && IsTrue(object.Get("Checked")));
-            if (object.Has("OnClick"))
-                radio->OnClick = Handler(handlers, object.Get("OnClick"));
-        }
+        control->Load(object, [&](const std::string& name) { return Handler(handlers, name); });
     }
 }
 
@@ -177,6 +148,15 @@ void TForm::SetTabOrder()
         if (auto* control = dynamic_cast<TWinControl*>(component))
             chain.push_back(control);
     std::ranges::stable_sort(chain, {}, &TWinControl::TabOrder);
+    // The radio buttons are one group, which keeps together in the tab order
+    // where the first of them stands.
+    const auto radio = [](TWinControl* control) { return dynamic_cast<TRadioButton*>(control) != nullptr; };
+    std::stable_partition(std::ranges::find_if(chain, radio), chain.end(), radio);
+    std::vector<backend::Handle*> group;
+    for (TRadioButton* each : RadioButtons())
+        group.push_back(each->Handle());
+    if (!group.empty())
+        backend::SetRadioGroup(group);
     std::vector<backend::Handle*> handles;
     for (TWinControl* control : chain)
         handles.push_back(control->Handle());
@@ -204,8 +184,8 @@ void TForm::LayOut(int dpi)
     const auto scale = [&](int value) { return MulDiv(value, numerator, denominator); };
 
     clientSize_ = {scale(form.GetInt("ClientWidth")), scale(form.GetInt("ClientHeight"))};
-    backend::SetFont(handle_, font_);
-    backend::SetBounds(handle_, {0, 0, clientSize_.Width, clientSize_.Height});
+    backend::SetFont(Handle(), font_);
+    backend::SetClientSize(Handle(), clientSize_);
     for (const ObjectDescription& object : layout_.controls) {
         auto* control = dynamic_cast<TControl*>(FindComponent(object.name));
         control->SetFont(font_);
@@ -214,7 +194,7 @@ void TForm::LayOut(int dpi)
     }
 }
 
-std::string TForm::Caption() const { return backend::Text(handle_); }
+std::string TForm::Caption() const { return backend::Text(Handle()); }
 
 std::vector<TWinControl*> TForm::TabStops() const
 {
@@ -242,18 +222,6 @@ TButton* TForm::CancelButton() const
     return nullptr;
 }
 
-void TForm::CheckRadio(TRadioButton* radio, bool checked)
-{
-    if (checked)
-        for (TComponent* component : Components())
-            if (auto* other = dynamic_cast<TRadioButton*>(component); other && other != radio)
-                backend::SetChecked(other->Handle(), false);
-    backend::SetChecked(radio->Handle(), checked);
-    for (TComponent* component : Components())
-        if (auto* each = dynamic_cast<TRadioButton*>(component))
-            each->SetTabStop(each->Checked());
-}
-
 void TForm::Show()
 {
     if (!shown_) {
@@ -262,21 +230,19 @@ void TForm::Show()
         if (const auto stops = TabStops(); !stops.empty())
             stops.front()->SetFocus();
     }
-    if (Application->MainForm() == this)
-        backend::SetApplicationTitle(Application->Title);
-    backend::Show(handle_);
+    backend::Show(Handle());
 }
 
 void TForm::Place()
 {
     if (position_ != TPosition::poScreenCenter)
         return;
-    const TRect outer = backend::OuterRect(handle_);
+    const TRect outer = backend::OuterRect(Handle());
     const TRect screen = backend::PrimaryScreen();
-    backend::MoveOuter(handle_, screen.Left + std::max(0, (screen.Width - outer.Width) / 2),
+    backend::MoveOuter(Handle(), screen.Left + std::max(0, (screen.Width - outer.Width) / 2),
         screen.Top + std::max(0, (screen.Height - outer.Height) / 2));
 }
 
-void TForm::Close() { backend::Close(handle_); }
+void TForm::Close() { backend::Close(Handle()); }
 
-bool TForm::Visible() const { return backend::Visible(handle_); }
+bool TForm::Visible() const { return backend::Visible(Handle()); }

@@ -30,9 +30,6 @@ public:
     std::vector<TWinControl*> TabStops() const;
     TWinControl* ActiveControl() const;
     TButton* CancelButton() const;
-    // The form's radio buttons are one group: checking one clears the rest,
-    // and only the checked one is a tab stop.
-    void CheckRadio(TRadioButton* radio, bool checked) override;
 
     void Show();
     void Close();
@@ -40,8 +37,6 @@ public:
 
     // Set by the application on its main form.
     std::function<void()> OnClose;
-
-    platform::backend::Handle* Handle() const override { return handle_; }
 
 protected:
     TForm(TComponent* AOwner, std::string_view className, const EventTable& handlers);
@@ -67,7 +62,6 @@ private:
     void LayOut(int dpi);
     void Place();
 
-    platform::backend::Handle* handle_ = nullptr;
     FormDescription layout_;  // kept to lay the form out again at another density
     TSize clientSize_;
     TFont font_;
@@ -83,6 +77,8 @@ public:
     // Starts the toolkit; throws std::runtime_error when it cannot (no display).
     void Initialize();
 
+    // What the program is known by outside its windows (the taskbar); set
+    // before the main form is made.
     std::string Title;
 
     // The main form ends the loop when it closes.
@@ -105,12 +101,13 @@ public:
     // The error box: the message with a full stop added, titled with Title.
     void ShowException(const std::string& message);
 
-private:
-    friend class TForm;
+protected:
+    // The first form made becomes the main form, until it goes.
+    void ComponentMade(TComponent* component) override;
+    void ComponentGoing(TComponent* component) override;
 
+private:
     static void QuitLoop();
-    void FormCreated(TForm* form);
-    void FormDestroyed(TForm* form);
 
     TForm* mainForm_ = nullptr;
 };

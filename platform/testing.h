@@ -1,8 +1,9 @@
 #pragma once
 
-// Drives the layer as a user would, for test programs. Each backend
-// implements it with its toolkit's own event simulation.
+// Drives the layer as a user would, for test programs, through each
+// toolkit's own event simulation (backend_testing.h).
 
+#include "backend_testing.h"
 #include "controls.h"
 #include "keys.h"
 
@@ -29,18 +30,7 @@ TWinControl* FocusedControl(TForm* form);
 // What a screen reader announces as the control's name.
 std::string AccessibleName(TControl* control);
 
-struct MessageBoxSeen {
-    std::string caption;
-    // What a screen reader reads, and what the box shows.
-    std::string text;
-    std::string shown;
-    bool stopIcon = false;
-    std::vector<std::string> buttons;
-    bool modal = false;
-    // No wider than the screen's free area, and every character of the text
-    // inside it, none cut off at an edge.
-    bool fitsOnScreen = false;
-};
+using backend::testing::MessageBoxSeen;
 
 // Runs `action`; each message box it opens is recorded and then closed with
 // its first button, as a user would.

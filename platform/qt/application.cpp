@@ -1,73 +1,16 @@
-// The Qt application behind TApplication: start-up, loop, screen, fonts and
-// keyboard.
+// The Qt application behind TApplication: start-up, loop and screen.
 #include "backend.h"
-#include "cp1252.h"
-#include "events.h"
-#include "handle.h"
 #include "line_field_accessible.h"
 #include "start_failure.h"
 #include "window_system.h"
 
 #include <QApplication>
-#include <QFontMetrics>
-#include <QKeyEvent>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTranslator>
-
-namespace platform::qt {
-
-QFont ToQFont(const TFont& font)
-{
-    QFont result(ToQString(font.Name));
-    result.setStyleHint(QFont::SansSerif);
-    result.setPixelSize(font.Height);
-    return result;
-}
-
-namespace {
-
-TKey KeyOf(int key)
-{
-    if (key == Qt::Key_Escape)
-        return TKey::Escape;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return TKey::Enter;
-    return TKey::Other;
-}
-
-// Offers every key press in one of our forms to the layer before the focused
-// widget sees it (Esc for the cancel button, Enter on a button).
-class KeyFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress || !object->isWidgetType())
-            return false;
-        auto* widget = static_cast<QWidget*>(object);
-        backend::Handle* form = FormOf(widget);
-        // Qt offers an unhandled key again to each parent: take it where it
-        // starts, at the focused control, or at the window when none has focus.
-        if (!form || (widget != QApplication::focusWidget() && !(widget->isWindow() && !QApplication::focusWidget())))
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (KeyOf(key->key()) == TKey::Other)
-            return false;
-        const Qt::KeyboardModifiers modifiers = key->modifiers();
-        return events::KeyDown(form->form, KeyOf(key->key()),
-            {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
-                modifiers.testFlag(Qt::AltModifier)});
-    }
-};
-
-}  // namespace
-
-}  // namespace platform::qt
 
 namespace platform::backend {
 
@@ -101,7 +44,6 @@ void Initialize()
     if (translator->load(QLocale(QLocale::Spanish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    qApp->installEventFilter(new qt::KeyFilter(qApp));
 }
 
 int ScreenDpi() { return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()); }
@@ -110,13 +52,6 @@ TRect PrimaryScreen()
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     return {screen.x(), screen.y(), screen.width(), screen.height()};
-}
-
-int TextHeight(const TFont& font) { return QFontMetrics(qt::ToQFont(font)).height(); }
-
-int TextWidth(const TFont& font, const std::string& text)
-{
-    return QFontMetrics(qt::ToQFont(font)).horizontalAdvance(qt::ToQString(text));
 }
 
 // Each window shows its own caption; nothing else stands for the program.

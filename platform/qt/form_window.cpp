@@ -1,14 +1,20 @@
-// The window behind a form: its frame, icon, placing and closing.
+// The window behind a form: its frame, icon, placing and closing, and the
+// keys it offers the layer first.
 #include "backend.h"
 #include "events.h"
 #include "handle.h"
 #include "ico.h"
 #include "resources.h"
+#include "x11.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
+#include <QScreen>
+#include <QWindow>
 
 namespace platform::qt {
 
@@ -36,6 +42,7 @@ protected:
             if (!shown_) {
                 shown_ = true;
                 framing_ = WindowManagerRunning();
+                connect(windowHandle(), &QWindow::screenChanged, this, &FormWindow::screenChanged);
             }
             if (!framing_ || frameGeometry() != geometry()) {
                 placed_ = true;
@@ -46,19 +53,67 @@ protected:
     }
 
 private:
+    // The layout follows the screen's density as it does at start-up. On X11
+    // every screen of a display has one, and no move changes it.
+    void screenChanged(QScreen* screen)
+    {
+        const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : handle_->asForm.dpi;
+        if (dpi == handle_->asForm.dpi)
+            return;
+        handle_->asForm.dpi = dpi;
+        events::DensityChanged(handle_->form, dpi);
+    }
+
     backend::Handle* handle_;
     bool shown_ = false;
     bool framing_ = false;
     bool placed_ = false;
 };
 
-}  // namespace
-
+// The form whose window holds the widget, or null for a window not ours.
 backend::Handle* FormOf(const QWidget* widget)
 {
     const auto* window = widget ? dynamic_cast<const FormWindow*>(widget->window()) : nullptr;
     return window ? window->handle() : nullptr;
 }
+
+TKey KeyOf(int key)
+{
+    if (key == Qt::Key_Escape)
+        return TKey::Escape;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return TKey::Enter;
+    return TKey::Other;
+}
+
+// Offers every key press in one of our forms to the layer before the focused
+// widget sees it (Esc for the cancel button, Enter on a button).
+class KeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !object->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(object);
+        backend::Handle* form = FormOf(widget);
+        // Qt offers an unhandled key again to each parent: take it where it
+        // starts, at the focused control, or at the window when none has focus.
+        if (!form || (widget != QApplication::focusWidget() && !(widget->isWindow() && !QApplication::focusWidget())))
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (KeyOf(key->key()) == TKey::Other)
+            return false;
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        return events::KeyDown(form->form, KeyOf(key->key()),
+            {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+                modifiers.testFlag(Qt::AltModifier)});
+    }
+};
+
+}  // namespace
 
 }  // namespace platform::qt
 
@@ -66,10 +121,24 @@ namespace platform::backend {
 
 Handle* CreateForm(TForm* form)
 {
-    auto* handle = new Handle {.form = form};
+    static const bool filtering = [] {
+        qApp->installEventFilter(new qt::KeyFilter(qApp));
+        return true;
+    }();
+    (void)filtering;
+    auto* handle = new Handle {.form = form, .kind = Kind::Form};
+    handle->asForm.dpi = ScreenDpi();
     handle->widget = new qt::FormWindow(handle);
     handle->widget->setAttribute(Qt::WA_DeleteOnClose, false);
     return handle;
+}
+
+void SetClientSize(Handle* form, TSize size)
+{
+    if (form->asForm.fixedFrame)
+        form->widget->setFixedSize(size.Width, size.Height);
+    else
+        form->widget->resize(size.Width, size.Height);
 }
 
 void SetFrame(Handle* form, const FrameStyle& style)

@@ -1,9 +1,6 @@
 #pragma once
 
 #include "backend.h"
-#include "font.h"
-
-#include <QFont>
 #include <QWidget>
 
 namespace platform::backend {
@@ -14,21 +11,12 @@ struct Handle {
     QWidget* widget = nullptr;
     TForm* form = nullptr;  // set for a form
     TControl* control = nullptr;  // set for a control
-    Kind kind = Kind::Label;  // of a control
+    Kind kind = Kind::Form;
 
     struct FormPart {
-        bool fixedFrame = false;  // its size is fixed by SetBounds
+        bool fixedFrame = false;  // its size is fixed by SetClientSize
+        int dpi = 96;  // the density it is laid out for
     } asForm {};
 };
 
 }  // namespace platform::backend
-
-namespace platform::qt {
-
-QFont ToQFont(const TFont& font);
-// The form whose window holds the widget, or null for a window not ours.
-backend::Handle* FormOf(const QWidget* widget);
-// Whether an X11 window manager (one that will frame our windows) runs.
-bool WindowManagerRunning();
-
-}  // namespace platform::qt

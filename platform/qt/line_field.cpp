@@ -18,6 +18,7 @@ LineField::LineField(QWidget* parent) : QWidget(parent)
     setBackgroundRole(QPalette::Base);
     setCursor(Qt::IBeamCursor);
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+    fitView();
 }
 
 QClipboard* LineField::clipboard() { return QGuiApplication::clipboard(); }
@@ -170,30 +171,7 @@ void LineField::offerSelection() const
         clipboard()->setText(text_.selectedText(), QClipboard::Selection);
 }
 
-// --- focus and state
-
-void LineField::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    restartBlink();
-    update();
-}
-
-void LineField::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    finishPreedit();
-    // As QLineEdit does: leaving by Tab or a click drops the selection, a
-    // popup or another window in front keeps it.
-    const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && text_.hasSelection()) {
-        text_.moveCursor(text_.cursor(), false);
-        moved();
-    }
-    selecting_ = false;
-    restartBlink();
-    update();
-}
+// --- state
 
 void LineField::changeEvent(QEvent* event)
 {
@@ -204,6 +182,7 @@ void LineField::changeEvent(QEvent* event)
         break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
+        fitView();
         scrollToCaret();
         update();
         break;
@@ -216,6 +195,8 @@ void LineField::changeEvent(QEvent* event)
 void LineField::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    fitView();
     scrollToCaret();
 }
+
 }  // namespace platform::qt

@@ -36,6 +36,8 @@ public:
     QString selectedText() const { return text_.selectedText(); }
     int cursorPosition() const { return text_.cursor(); }
     const LineText& contents() const { return text_; }
+    // What the field shows of its contents.
+    const LineView& view() const { return view_; }
 
     // Shows as much of the part as fits, its start first; the caret and the
     // selection stay where they are.
@@ -84,8 +86,9 @@ private:
     int caretWidth() const;
     QRect caretRect() const;
     QPointF textOrigin() const;
-    // The view, told the room the field's style and size leave it first.
-    LineView& view() const;
+    // Tells the view the font and the room the field's style and size leave
+    // it: whenever one of them changes.
+    void fitView();
 
     // Commits the preedit, or drops it when the input method does not.
     void finishPreedit();
@@ -96,7 +99,7 @@ private:
     static QClipboard* clipboard();
 
     LineText text_;
-    mutable LineView view_ {text_};
+    LineView view_ {text_};
 
     QBasicTimer blink_;
     bool caretOn_ = false;

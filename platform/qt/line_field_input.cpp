@@ -1,4 +1,5 @@
-// The field's input: keys, input methods, the mouse and the context menu.
+// The field's input: keys, input methods, the mouse, the context menu and
+// the focus coming and going.
 #include "line_field.h"
 
 #include "cp1252.h"
@@ -105,8 +106,8 @@ bool LineField::editKey(QKeyEvent* event)
         {QKeySequence::Delete, [&] { removeTo(text_.nextCharacter(cursor), Kind::Delete); }},
         // With a selection, the word keys take just the selection (QLineEdit
         // stretches it by a word first, often to nothing).
-        {QKeySequence::DeleteEndOfWord, [&] { removeTo(text_.nextWord(cursor), Kind::Selection); }},
-        {QKeySequence::DeleteStartOfWord, [&] { removeTo(text_.previousWord(cursor), Kind::Selection); }},
+        {QKeySequence::DeleteEndOfWord, [&] { removeTo(text_.nextWord(cursor), Kind::Word); }},
+        {QKeySequence::DeleteStartOfWord, [&] { removeTo(text_.previousWord(cursor), Kind::Word); }},
         {QKeySequence::DeleteEndOfLine, [&] { removeTo(text_.size(), Kind::Other); }},
     };
     for (const auto& [key, command] : commands)
@@ -330,4 +331,30 @@ void LineField::contextMenuEvent(QContextMenuEvent* event)
         text_.size() > 0 && text_.selectionEnd() - text_.selectionStart() < text_.size(), [this] { selectAll(); });
     menu->popup(event->globalPos());
 }
+
+// --- focus
+
+void LineField::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    restartBlink();
+    update();
+}
+
+void LineField::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    finishPreedit();
+    // As QLineEdit does: leaving by Tab or a click drops the selection, a
+    // popup or another window in front keeps it.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && text_.hasSelection()) {
+        text_.moveCursor(text_.cursor(), false);
+        moved();
+    }
+    selecting_ = false;
+    restartBlink();
+    update();
+}
+
 }  // namespace platform::qt

@@ -40,28 +40,26 @@ QRect LineField::lineRect() const
 
 int LineField::caretWidth() const { return style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this); }
 
-LineView& LineField::view() const
+void LineField::fitView()
 {
     view_.setFont(font());
     view_.setRoom(std::max(0, lineRect().width() - caretWidth()));
-    return view_;
 }
 
 void LineField::scrollTo(int start, int end)
 {
-    const int before = view().start();
+    const int before = view_.start();
     view_.scrollTo(start, end);
     if (view_.start() != before)
         update();
 }
 
-void LineField::scrollToCaret() { view().scrollToCaret(); }
+void LineField::scrollToCaret() { view_.scrollToCaret(); }
 
-// Brings the view up to date for the callers that use view_ after it.
 QPointF LineField::textOrigin() const
 {
     const QRect line = lineRect();
-    return QPointF(line.x(), line.y() - (qRound(view().ascent()) - fontMetrics().ascent()));
+    return QPointF(line.x(), line.y() - (qRound(view_.ascent()) - fontMetrics().ascent()));
 }
 
 QRect LineField::caretRect() const

@@ -61,8 +61,8 @@ void LineText::removeTo(int position, Kind kind)
     if (position == cursor_)
         return;
     // A word comes back selected, the caret where the removal took it to.
-    const int anchor = kind == Kind::Selection ? cursor_ : anchor_;
-    const int cursor = kind == Kind::Selection ? position : cursor_;
+    const int anchor = kind == Kind::Word ? cursor_ : anchor_;
+    const int cursor = kind == Kind::Word ? position : cursor_;
     apply(std::min(position, cursor_), std::abs(position - cursor_), QString(), kind, anchor, cursor);
 }
 
@@ -89,7 +89,8 @@ void LineText::apply(int position, int removeCount, const QString& inserted, Kin
 bool LineText::join(int position, const QString& removed, const QString& inserted, Kind kind)
 {
     Edit& last = history_.back();
-    if (last.run != kind && last.run != Kind::Selection)
+    const bool takesAnyRun = last.run == Kind::Selection || last.run == Kind::Word;
+    if (last.run != kind && !takesAnyRun)
         return false;
     const auto lastEnd = last.position + last.inserted.size();
     if (kind == Kind::Typed && removed.isEmpty() && position == lastEnd)

@@ -38,14 +38,15 @@ public:
     // characters, of BackSpaces or of Deletes is one step while the caret
     // stays where the run left it; a removed selection or word is one step
     // with the run that follows it. Anything else is a step of its own.
-    enum class Kind { Other, Typed, BackSpace, Delete, Selection };
+    enum class Kind { Other, Typed, BackSpace, Delete, Selection, Word };
 
     // Edits put the caret after what they insert. A selection is replaced.
     void insert(const QString& text, Kind kind = Kind::Other);
     void replace(int start, int end, const QString& text);
     void removeSelection();
-    // Removes the selection, or else from the caret to `position`. A word
-    // removed this way (Kind::Selection) comes back selected on undo.
+    // Removes the selection (a step of Kind::Selection), or else from the
+    // caret to `position`. A word removed this way (Kind::Word) comes back
+    // selected on undo.
     void removeTo(int position, Kind kind);
 
     // What the last edit, undo or redo replaced, for screen readers.

@@ -1,8 +1,8 @@
-#include "testing.h"
+// Drives the Qt backend as a user would, with Qt's own test events.
+#include "backend_testing.h"
 
 #include "backend.h"
 #include "cp1252.h"
-#include "forms.h"
 #include "handle.h"
 #include "line_field.h"
 
@@ -15,7 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
-namespace platform::testing {
+namespace platform::backend::testing {
 
 namespace {
 
@@ -56,7 +56,7 @@ void Start()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    backend::Initialize();
+    Initialize();
 }
 
 void ProcessEvents() { QApplication::processEvents(); }
@@ -94,25 +94,18 @@ void Paste(const std::string& bytes)
     ProcessEvents();
 }
 
-void Click(TControl* control, bool leftButton)
+void Click(Handle* control, bool leftButton)
 {
-    QWidget* widget = control->Handle()->widget;
+    QWidget* widget = control->widget;
     QTest::mouseClick(widget, leftButton ? Qt::LeftButton : Qt::RightButton, {}, widget->rect().center());
     ProcessEvents();
 }
 
-TWinControl* FocusedControl(TForm* form)
-{
-    QWidget* focus = QApplication::focusWidget();
-    for (TComponent* component : form->Components())
-        if (auto* control = dynamic_cast<TWinControl*>(component); control && control->Handle()->widget == focus)
-            return control;
-    return nullptr;
-}
+bool HasKeyboardFocus(Handle* control) { return control->widget == QApplication::focusWidget(); }
 
-std::string AccessibleName(TControl* control)
+std::string AccessibleName(Handle* control)
 {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control->Handle()->widget);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control->widget);
     return accessible ? qt::FromQString(accessible->text(QAccessible::Name)) : std::string();
 }
 
@@ -147,4 +140,4 @@ std::vector<MessageBoxSeen> WithMessageBoxes(const std::function<void()>& action
     return seen;
 }
 
-}  // namespace platform::testing
+}  // namespace platform::backend::testing

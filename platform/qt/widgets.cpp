@@ -3,15 +3,19 @@
 #include "backend.h"
 #include "cp1252.h"
 #include "events.h"
+#include "fonts.h"
 #include "handle.h"
 #include "line_field.h"
 
+#include <QButtonGroup>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace platform::backend {
 
@@ -55,52 +59,77 @@ public:
 
 QWidget* Widget(Handle* handle) { return handle->widget; }
 
+QWidget* MakeLabel(TControl*, QWidget* parent)
+{
+    auto* label = new Label(parent);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+QWidget* MakeEdit(TControl* control, QWidget* parent) { return new Edit(control, parent); }
+
+QWidget* MakeButton(TControl* control, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, [control] { events::Clicked(control); });
+    return button;
+}
+
+QWidget* MakeRadioButton(TControl* control, QWidget* parent)
+{
+    auto* radio = new QRadioButton(parent);
+    QObject::connect(radio, &QRadioButton::clicked, [control] { events::Clicked(control); });
+    QObject::connect(radio, &QRadioButton::toggled, [control] { events::Toggled(control); });
+    return radio;
+}
+
+// Every kind of window, once: how a control of the kind is made, and where
+// its text goes.
+struct KindFace {
+    Kind kind;
+    QWidget* (*make)(TControl* control, QWidget* parent);  // null for a form
+    void (*setText)(QWidget* widget, const QString& text);
+    QString (*text)(const QWidget* widget);
+};
+
+void SetButtonText(QWidget* widget, const QString& text) { static_cast<QAbstractButton*>(widget)->setText(text); }
+QString ButtonText(const QWidget* widget) { return static_cast<const QAbstractButton*>(widget)->text(); }
+
+const KindFace kFaces[] = {
+    {Kind::Form, nullptr, [](QWidget* widget, const QString& text) { widget->setWindowTitle(text); },
+        [](const QWidget* widget) { return widget->windowTitle(); }},
+    {Kind::Label, MakeLabel, [](QWidget* widget, const QString& text) { static_cast<Label*>(widget)->setText(text); },
+        [](const QWidget* widget) { return static_cast<const Label*>(widget)->text(); }},
+    // A new text is shown from its start, as a native field does.
+    {Kind::Edit, MakeEdit,
+        [](QWidget* widget, const QString& text) { static_cast<qt::LineField*>(widget)->setText(text); },
+        [](const QWidget* widget) { return static_cast<const qt::LineField*>(widget)->text(); }},
+    {Kind::Button, MakeButton, SetButtonText, ButtonText},
+    {Kind::RadioButton, MakeRadioButton, SetButtonText, ButtonText},
+};
+
+const KindFace& FaceOf(Kind kind) { return *std::ranges::find(kFaces, kind, &KindFace::kind); }
+
 // Each kind's own widget.
 qt::LineField* AsEdit(Handle* handle)
 {
-    return handle->control && handle->kind == Kind::Edit ? static_cast<qt::LineField*>(handle->widget) : nullptr;
+    return handle->kind == Kind::Edit ? static_cast<qt::LineField*>(handle->widget) : nullptr;
 }
 
 QAbstractButton* AsButton(Handle* handle)
 {
     const bool button = handle->kind == Kind::Button || handle->kind == Kind::RadioButton;
-    return handle->control && button ? static_cast<QAbstractButton*>(handle->widget) : nullptr;
+    return button ? static_cast<QAbstractButton*>(handle->widget) : nullptr;
 }
 
-Label* AsLabel(Handle* handle)
-{
-    return handle->control && handle->kind == Kind::Label ? static_cast<Label*>(handle->widget) : nullptr;
-}
+Label* AsLabel(Handle* handle) { return handle->kind == Kind::Label ? static_cast<Label*>(handle->widget) : nullptr; }
 
 }  // namespace
 
 Handle* CreateControl(Kind kind, TControl* control, Handle* form)
 {
-    QWidget* parent = Widget(form);
-    QWidget* widget = nullptr;
-    switch (kind) {
-    case Kind::Label:
-        widget = new Label(parent);
-        widget->setFocusPolicy(Qt::NoFocus);
-        break;
-    case Kind::Edit:
-        widget = new Edit(control, parent);
-        break;
-    case Kind::Button: {
-        auto* button = new QPushButton(parent);
-        button->setAutoDefault(false);
-        QObject::connect(button, &QPushButton::clicked, [control] { events::Clicked(control); });
-        widget = button;
-        break;
-    }
-    case Kind::RadioButton: {
-        auto* radio = new QRadioButton(parent);
-        QObject::connect(radio, &QRadioButton::clicked, [control] { events::Clicked(control); });
-        QObject::connect(radio, &QRadioButton::toggled, [control] { events::Toggled(control); });
-        widget = radio;
-        break;
-    }
-    }
+    QWidget* widget = FaceOf(kind).make(control, Widget(form));
     widget->show();
     return new Handle {.widget = widget, .control = control, .kind = kind};
 }
@@ -111,54 +140,30 @@ void Destroy(Handle* handle)
     delete handle;
 }
 
-void SetBounds(Handle* handle, const TRect& bounds)
+void SetBounds(Handle* control, const TRect& bounds)
 {
-    QWidget* widget = Widget(handle);
-    if (!widget->isWindow())
-        widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-    else if (handle->asForm.fixedFrame)
-        widget->setFixedSize(bounds.Width, bounds.Height);
-    else
-        widget->resize(bounds.Width, bounds.Height);
+    Widget(control)->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
 void SetFont(Handle* handle, const TFont& font) { Widget(handle)->setFont(qt::ToQFont(font)); }
 
-void SetText(Handle* handle, const std::string& text)
-{
-    const QString value = ToQString(text);
-    if (qt::LineField* edit = AsEdit(handle))
-        edit->setText(value);  // shown from its start, as a native field does
-    else if (QAbstractButton* button = AsButton(handle))
-        button->setText(value);
-    else if (Label* label = AsLabel(handle))
-        label->setText(value);
-    else
-        Widget(handle)->setWindowTitle(value);
-}
+void SetText(Handle* handle, const std::string& text) { FaceOf(handle->kind).setText(Widget(handle), ToQString(text)); }
 
-std::string Text(Handle* handle)
-{
-    if (qt::LineField* edit = AsEdit(handle))
-        return FromQString(edit->text());
-    if (QAbstractButton* button = AsButton(handle))
-        return FromQString(button->text());
-    if (Label* label = AsLabel(handle))
-        return FromQString(label->text());
-    return FromQString(Widget(handle)->windowTitle());
-}
+std::string Text(Handle* handle) { return FromQString(FaceOf(handle->kind).text(Widget(handle))); }
 
 void SetChecked(Handle* handle, bool checked)
 {
     // The layer keeps the group; Qt's own exclusivity would refuse to clear
-    // the checked button. A change made here is the layer's, not the user's:
-    // it raises no toggled signal.
+    // the checked button, and would clear the others by itself. A change made
+    // here is the layer's, not the user's: it raises no toggled signal.
     if (QAbstractButton* button = AsButton(handle)) {
         const QSignalBlocker blocker(button);
-        const bool exclusive = button->autoExclusive();
-        button->setAutoExclusive(false);
+        QButtonGroup* group = button->group();
+        if (group)
+            group->setExclusive(false);
         button->setChecked(checked);
-        button->setAutoExclusive(exclusive);
+        if (group)
+            group->setExclusive(true);
     }
 }
 
@@ -171,6 +176,16 @@ bool Checked(Handle* handle)
 void SetTabStop(Handle* handle, bool tabStop)
 {
     Widget(handle)->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void SetRadioGroup(const std::vector<Handle*>& group)
+{
+    // An exclusive group of their own, in place of Qt's rule that buttons of
+    // one parent are one: the arrow keys check the button they move to.
+    auto* buttons = new QButtonGroup(Widget(group.front())->parentWidget());
+    for (Handle* handle : group)
+        if (QAbstractButton* button = AsButton(handle))
+            buttons->addButton(button);
 }
 
 void SetTabOrder(const std::vector<Handle*>& chain)

@@ -1,4 +1,4 @@
-#include "handle.h"
+#include "x11.h"
 
 #include <QGuiApplication>
 

@@ -1,15 +1,15 @@
 // The Win32 application behind TApplication: start-up, the hidden window that
 // stands for the program on the taskbar, screen, fonts and the loop.
+#include "application.h"
+
 #include "backend.h"
 #include "events.h"
-#include "handle.h"
+#include "window_registry.h"
 
 #include <commctrl.h>
 
-#include <map>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace platform::win32 {
 
@@ -84,12 +84,18 @@ HWND ApplicationWindow()
     return applicationWindow;
 }
 
+void ShowApplicationWindow()
+{
+    if (HWND application = ApplicationWindow()) {
+        ::SetWindowTextA(application, applicationTitle.c_str());
+        ::ShowWindow(application, SW_SHOWNA);
+    }
+}
+
 // Minimising the main form minimises the application window in its place,
 // so that its taskbar button, the one carrying the title, stays the only one.
 // Without a taskbar (Wine on X, where the window manager iconifies) there
 // is no application window, and a form minimises itself.
-const std::string& ApplicationTitle() { return applicationTitle; }
-
 bool MinimizeApplication(HWND form)
 {
     backend::Handle* main = MainForm();
@@ -111,17 +117,6 @@ WNDCLASSEXA ClassWithIcons(const char* name, WNDPROC procedure)
         ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     windowClass.lpszClassName = name;
     return windowClass;
-}
-
-HFONT FontOf(const TFont& font)
-{
-    // A few fonts for the life of the program; controls share them.
-    static std::map<std::pair<std::string, int>, HFONT> fonts;
-    auto [entry, added] = fonts.try_emplace({font.Name, font.Height}, nullptr);
-    if (added)
-        entry->second = ::CreateFontA(-font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.Name.c_str());
-    return entry->second;
 }
 
 void Dispatch(MSG& message)
@@ -175,25 +170,6 @@ int ScreenDpi()
 }
 
 TRect PrimaryScreen() { return {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
-
-namespace {
-
-SIZE TextExtent(const TFont& font, const std::string& text)
-{
-    // A memory DC of the screen's kind measures as the screen does, without
-    // a round to the display for each label.
-    static HDC measuring = ::CreateCompatibleDC(nullptr);
-    ::SelectObject(measuring, win32::FontOf(font));
-    SIZE size {};
-    ::GetTextExtentPoint32A(measuring, text.data(), static_cast<int>(text.size()), &size);
-    return size;
-}
-
-}  // namespace
-
-int TextHeight(const TFont& font) { return TextExtent(font, "0").cy; }
-
-int TextWidth(const TFont& font, const std::string& text) { return TextExtent(font, text).cx; }
 
 void SetApplicationTitle(const std::string& title)
 {

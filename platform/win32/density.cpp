@@ -1,7 +1,7 @@
 // Densities as a per-monitor aware program sees them. The functions that
 // take a density came with Windows 10 (1607); where they are missing the
 // program is aware of the system's density only, and that one is used.
-#include "handle.h"
+#include "density.h"
 
 namespace platform::win32 {
 

@@ -1,6 +1,6 @@
 // The error box: a system message box.
 #include "backend.h"
-#include "handle.h"
+#include "widgets.h"
 
 #include <string>
 

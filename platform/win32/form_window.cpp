@@ -1,21 +1,19 @@
 // The window behind a form: its procedure, frame, icons and placing, and
 // its making, with its controls' windows, when it is first shown.
+#include "application.h"
 #include "backend.h"
+#include "density.h"
 #include "events.h"
 #include "handle.h"
 #include "resources.h"
+#include "widgets.h"
+#include "window_registry.h"
 
 #include <utility>
 
 namespace platform::win32 {
 
-bool MinimizeApplication(HWND form);
-
 namespace {
-
-constexpr char kFormClass[] = "BrenvikQuilmeraForm";
-
-backend::Handle* mainForm = nullptr;
 
 void RestoreFocus(backend::Handle* form)
 {
@@ -49,6 +47,20 @@ HICON IconOfSize(std::span<const unsigned char> group, int size)
                 : nullptr;
 }
 
+void SetSmallIcon(backend::Handle* form)
+{
+    if (form->asForm.smallIcons.empty())
+        return;
+    HICON icon = IconOfSize(form->asForm.smallIcons, SmallIconSize(form->asForm.dpi));
+    if (!icon)
+        return;
+    HICON previous = std::exchange(form->asForm.icons[1], icon);
+    if (form->hwnd)
+        ::SendMessageA(form->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    if (previous)
+        ::DestroyIcon(previous);
+}
+
 LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     backend::Handle* form = HandleOf(hwnd);
@@ -58,11 +70,8 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND: {
         // Ids 1 and 2 come from the dialog keys with no control behind them.
         backend::Handle* control = HandleOf(reinterpret_cast<HWND>(lParam));
-        if (!control || !control->control || HIWORD(wParam) != BN_CLICKED)
-            return 0;
-        if (control->kind == backend::Kind::RadioButton)
-            events::Toggled(control->control);
-        events::Clicked(control->control);
+        if (control && control->control && HIWORD(wParam) == BN_CLICKED)
+            Clicked(control);
         return 0;
     }
     case WM_ACTIVATE:
@@ -103,8 +112,6 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return ::DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-}  // namespace
-
 void RegisterFormClass()
 {
     static bool registered = false;
@@ -142,7 +149,7 @@ void MakeWindows(backend::Handle* form)
     const SIZE outer = OuterSize(form);
     form->hwnd = ::CreateWindowExA(form->extendedStyle, kFormClass, form->text.c_str(), form->style, bounds.Left,
         bounds.Top, outer.cx, outer.cy, owner, nullptr, ::GetModuleHandleA(nullptr), nullptr);
-    ::SetWindowLongPtrA(form->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    Register(form->hwnd, form);
     FitClient(form);
     const WPARAM sizes[] = {ICON_BIG, ICON_SMALL};
     for (int i = 0; i < 2; ++i)
@@ -154,47 +161,6 @@ void MakeWindows(backend::Handle* form)
         MakeControl(control, form->hwnd);
 }
 
-backend::Handle* HandleOf(HWND hwnd)
-{
-    if (!hwnd)
-        return nullptr;
-    char name[64];
-    if (!::GetClassNameA(::GetAncestor(hwnd, GA_ROOT), name, sizeof(name)) || lstrcmpA(name, kFormClass) != 0)
-        return nullptr;
-    return reinterpret_cast<backend::Handle*>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-}
-
-backend::Handle* FormOf(HWND hwnd) { return hwnd ? HandleOf(::GetAncestor(hwnd, GA_ROOT)) : nullptr; }
-
-backend::Handle* MainForm() { return mainForm; }
-
-void GiveFocusBack(HWND focus)
-{
-    // Told apart from a focus the user moves: it keeps the field's selection.
-    if (!focus || !::IsWindow(focus))
-        return;
-    backend::Handle* control = HandleOf(focus);
-    if (control)
-        control->asControl.restoring = true;
-    ::SetFocus(focus);
-    if (control)
-        control->asControl.restoring = false;
-}
-
-void SetSmallIcon(backend::Handle* form)
-{
-    if (form->asForm.smallIcons.empty())
-        return;
-    HICON icon = IconOfSize(form->asForm.smallIcons, SmallIconSize(form->asForm.dpi));
-    if (!icon)
-        return;
-    HICON previous = std::exchange(form->asForm.icons[1], icon);
-    if (form->hwnd)
-        ::SendMessageA(form->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-    if (previous)
-        ::DestroyIcon(previous);
-}
-
 void ResizeForm(backend::Handle* form)
 {
     const SIZE outer = OuterSize(form);
@@ -203,6 +169,8 @@ void ResizeForm(backend::Handle* form)
     FitClient(form);
 }
 
+}  // namespace
+
 }  // namespace platform::win32
 
 namespace platform::backend {
@@ -210,7 +178,7 @@ namespace platform::backend {
 Handle* CreateForm(TForm* form)
 {
     win32::RegisterFormClass();
-    auto* handle = new Handle {.form = form};
+    auto* handle = new Handle {.form = form, .kind = Kind::Form};
     handle->style = win32::FrameStyleBits({});
     handle->extendedStyle = WS_EX_CONTROLPARENT;
     handle->bounds = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
@@ -218,7 +186,13 @@ Handle* CreateForm(TForm* form)
     return handle;
 }
 
-void SetMainForm(Handle* form) { win32::mainForm = form; }
+void SetClientSize(Handle* form, TSize size)
+{
+    form->bounds.Width = size.Width;
+    form->bounds.Height = size.Height;
+    if (form->hwnd)
+        win32::ResizeForm(form);
+}
 
 void SetFrame(Handle* form, const FrameStyle& style)
 {
@@ -244,11 +218,9 @@ void SetIcon(Handle* form, std::string_view name)
 
 void Show(Handle* form)
 {
-    if (HWND application = win32::ApplicationWindow(); application && form == win32::MainForm()) {
-        // The application window carries the title on the taskbar.
-        ::SetWindowTextA(application, win32::ApplicationTitle().c_str());
-        ::ShowWindow(application, SW_SHOWNA);
-    }
+    // The application window carries the title on the taskbar.
+    if (form == win32::MainForm())
+        win32::ShowApplicationWindow();
     if (!form->asForm.placed) {
         // The outer size is known before the window shows: place it first,
         // then make it where it stands.

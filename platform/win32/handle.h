@@ -21,7 +21,7 @@ struct Handle {
     HWND hwnd = nullptr;  // null until its form is first shown
     TForm* form = nullptr;  // set for a form
     TControl* control = nullptr;  // set for a control
-    Kind kind = Kind::Label;  // of a control
+    Kind kind = Kind::Form;
 
     // The window to be made.
     const char* windowClass = nullptr;
@@ -47,6 +47,7 @@ struct Handle {
         WNDPROC original = nullptr;  // the control's own procedure, which ours wraps
         Handle* parent = nullptr;  // its form
         Handle* label = nullptr;  // the label that names it
+        Handle* group = nullptr;  // the first radio button of its group
         bool checked = false;
         bool clicking = false;  // a left button press is giving the focus
         bool restoring = false;  // the focus comes back to where it was
@@ -54,50 +55,3 @@ struct Handle {
 };
 
 }  // namespace platform::backend
-
-namespace platform::win32 {
-
-// The layer's handle behind one of our windows, or null.
-backend::Handle* HandleOf(HWND hwnd);
-// The form that holds a window of ours, or null.
-backend::Handle* FormOf(HWND hwnd);
-HFONT FontOf(const TFont& font);
-// The hidden window that carries the application's title on the taskbar and
-// owns the forms; null where no taskbar shows (Wine on X).
-HWND ApplicationWindow();
-// The form the application window stands for, or null.
-backend::Handle* MainForm();
-// The title the application window carries.
-const std::string& ApplicationTitle();
-// Gives the focus back to a control of ours that had it, as after a box or
-// on activation, not as the user's move.
-void GiveFocusBack(HWND focus);
-// A window's text.
-std::string WindowText(HWND hwnd);
-// A handle's style, and its window's once made.
-void SetStyle(backend::Handle* handle, DWORD style);
-// Resizes a made form to its bounds' client size.
-void ResizeForm(backend::Handle* form);
-// The icon group drawn for the title bar and the taskbar.
-constexpr char kSmallIcon[] = "SMALLICON";
-// A window class of the program's, with its icons.
-WNDCLASSEXA ClassWithIcons(const char* name, WNDPROC procedure);
-// Registers the form's window class once.
-void RegisterFormClass();
-// Makes a form's window and its controls' windows in one step.
-void MakeWindows(backend::Handle* form);
-// Makes the window of a control added to a form already made.
-void MakeControl(backend::Handle* control, HWND form);
-// The outer size that gives a form its client size at its density.
-SIZE OuterSize(const backend::Handle* form);
-// Resizes a made form so that its client has the size asked for.
-void FitClient(backend::Handle* form);
-// The small icon's size at a density.
-int SmallIconSize(int dpi);
-// Gives a form the small icon for its density.
-void SetSmallIcon(backend::Handle* form);
-// Translates and dispatches one message as the loop does: the form's keys
-// first, then dialog navigation.
-void Dispatch(MSG& message);
-
-}  // namespace platform::win32

@@ -1,14 +1,15 @@
 // Drives the Win32 backend as a user would: input messages posted to the
 // focused window go through the same loop code as the program's own.
-#include "testing.h"
+#include "backend_testing.h"
 
+#include "application.h"
 #include "backend.h"
-#include "forms.h"
 #include "handle.h"
+#include "widgets.h"
 
 #include <oleacc.h>
 
-namespace platform::testing {
+namespace platform::backend::testing {
 
 using win32::WindowText;
 
@@ -50,7 +51,7 @@ HWND Target()
 void Start()
 {
     ::CoInitialize(nullptr);
-    backend::Initialize();
+    Initialize();
 }
 
 void ProcessEvents()
@@ -116,9 +117,9 @@ void Paste(const std::string& bytes)
     ProcessEvents();
 }
 
-void Click(TControl* control, bool leftButton)
+void Click(Handle* control, bool leftButton)
 {
-    HWND hwnd = control->Handle()->hwnd;
+    HWND hwnd = control->hwnd;
     if (!hwnd)
         return;  // not shown yet: nothing to click
     RECT rect {};
@@ -134,16 +135,7 @@ void Click(TControl* control, bool leftButton)
     ProcessEvents();
 }
 
-TWinControl* FocusedControl(TForm* form)
-{
-    HWND focus = ::GetFocus();
-    if (!focus)
-        return nullptr;
-    for (TComponent* component : form->Components())
-        if (auto* control = dynamic_cast<TWinControl*>(component); control && control->Handle()->hwnd == focus)
-            return control;
-    return nullptr;
-}
+bool HasKeyboardFocus(Handle* control) { return control->hwnd && control->hwnd == ::GetFocus(); }
 
 namespace {
 
@@ -166,11 +158,11 @@ std::string StandardName(HWND hwnd)
 
 }  // namespace
 
-std::string AccessibleName(TControl* control)
+std::string AccessibleName(Handle* control)
 {
     // Wine's oleacc gives no IAccessible for the standard controls; there the
     // rule it stands for is applied to the windows as they are.
-    HWND hwnd = control->Handle()->hwnd;
+    HWND hwnd = control->hwnd;
     if (!hwnd)
         return {};
     IAccessible* accessible = nullptr;
@@ -308,4 +300,4 @@ std::vector<MessageBoxSeen> WithMessageBoxes(const std::function<void()>& action
     return seen;
 }
 
-}  // namespace platform::testing
+}  // namespace platform::backend::testing

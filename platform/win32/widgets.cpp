@@ -1,9 +1,12 @@
 // The layer's controls on Win32, and what forms and controls share: bounds,
 // font, text. Until a form is first shown its windows do not exist yet: what
 // is set is kept in the handle, and the windows are made from it in one step.
+#include "widgets.h"
+
 #include "backend.h"
 #include "events.h"
-#include "handle.h"
+#include "fonts.h"
+#include "window_registry.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,6 +19,29 @@ namespace {
 constexpr int kFirstControlId = 100;
 
 int nextControlId = kFirstControlId;
+
+// Every kind of control, once: its window, whether it takes the focus, whether
+// a click may change its check, and what a new window of it is told.
+struct KindFace {
+    backend::Kind kind;
+    const char* windowClass;
+    DWORD style;
+    DWORD extendedStyle;
+    bool takesFocus;
+    bool toggles;
+    UINT setUp;  // a message sent with no arguments, or 0
+};
+
+const KindFace kFaces[] = {
+    // Sized to its text by the layer; it must never wrap.
+    {backend::Kind::Label, "STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, false, false, 0},
+    // No limit beyond the system's own.
+    {backend::Kind::Edit, "EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, true, false, EM_SETLIMITTEXT},
+    {backend::Kind::Button, "BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, true, false, 0},
+    {backend::Kind::RadioButton, "BUTTON", BS_AUTORADIOBUTTON, 0, true, true, 0},
+};
+
+const KindFace& FaceOf(backend::Kind kind) { return *std::ranges::find(kFaces, kind, &KindFace::kind); }
 
 // Wraps a control's own procedure to tell the layer how it got the focus.
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -35,11 +61,10 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         const LRESULT result = ::CallWindowProcA(original, hwnd, message, wParam, lParam);
         if (backend::Handle* form = FormOf(hwnd))
             form->asForm.focus = hwnd;
-        if (control->kind != backend::Kind::Label)
-            events::FocusReceived(control->control,
-                control->asControl.clicking        ? TFocusCause::LeftClick
-                    : control->asControl.restoring ? TFocusCause::Activation
-                                                   : TFocusCause::Other);
+        events::FocusReceived(control->control,
+            control->asControl.clicking        ? TFocusCause::LeftClick
+                : control->asControl.restoring ? TFocusCause::Activation
+                                               : TFocusCause::Other);
         return result;
     }
     }
@@ -69,24 +94,38 @@ void MakeControl(backend::Handle* control, HWND form)
     control->hwnd = ::CreateWindowExA(control->extendedStyle, control->windowClass, control->text.c_str(),
         control->style, bounds.Left, bounds.Top, bounds.Width, bounds.Height, form,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->asControl.id)), ::GetModuleHandleA(nullptr), nullptr);
-    ::SetWindowLongPtrA(control->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
+    Register(control->hwnd, control);
     if (control->font)
         ::SendMessageA(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control->font), FALSE);
-    switch (control->kind) {
-    case backend::Kind::Label:
-        return;
-    case backend::Kind::Edit:
-        ::SendMessageA(control->hwnd, EM_SETLIMITTEXT, 0, 0);  // 0: no limit beyond the system's own
-        break;
-    case backend::Kind::RadioButton:
-        if (control->asControl.checked)
-            ::SendMessageA(control->hwnd, BM_SETCHECK, BST_CHECKED, 0);
-        break;
-    case backend::Kind::Button:
-        break;
-    }
+    const KindFace& face = FaceOf(control->kind);
+    if (face.setUp)
+        ::SendMessageA(control->hwnd, face.setUp, 0, 0);
+    if (control->asControl.checked)
+        ::SendMessageA(control->hwnd, BM_SETCHECK, BST_CHECKED, 0);
+    if (!face.takesFocus)
+        return;  // nothing to report
     control->asControl.original = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrA(control->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
+}
+
+void Clicked(backend::Handle* control)
+{
+    if (FaceOf(control->kind).toggles)
+        events::Toggled(control->control);
+    events::Clicked(control->control);
+}
+
+void GiveFocusBack(HWND focus)
+{
+    // Told apart from a focus the user moves: it keeps the field's selection.
+    if (!focus || !::IsWindow(focus))
+        return;
+    backend::Handle* control = HandleOf(focus);
+    if (control)
+        control->asControl.restoring = true;
+    ::SetFocus(focus);
+    if (control)
+        control->asControl.restoring = false;
 }
 
 }  // namespace platform::win32
@@ -95,28 +134,11 @@ namespace platform::backend {
 
 Handle* CreateControl(Kind kind, TControl* control, Handle* form)
 {
+    const win32::KindFace& face = win32::FaceOf(kind);
     auto* handle = new Handle {.control = control, .kind = kind};
-    handle->windowClass = "STATIC";
-    handle->style = WS_CHILD | WS_VISIBLE | WS_GROUP;
-    switch (kind) {
-    case Kind::Label:
-        // Sized to its text by the layer; it must never wrap.
-        handle->style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX;
-        break;
-    case Kind::Edit:
-        handle->windowClass = "EDIT";
-        handle->style |= WS_TABSTOP | ES_AUTOHSCROLL;
-        handle->extendedStyle = WS_EX_CLIENTEDGE;
-        break;
-    case Kind::Button:
-        handle->windowClass = "BUTTON";
-        handle->style |= WS_TABSTOP | BS_PUSHBUTTON;
-        break;
-    case Kind::RadioButton:
-        handle->windowClass = "BUTTON";
-        handle->style |= BS_AUTORADIOBUTTON;
-        break;
-    }
+    handle->windowClass = face.windowClass;
+    handle->style = WS_CHILD | WS_VISIBLE | WS_GROUP | face.style;
+    handle->extendedStyle = face.extendedStyle;
     handle->asControl.id = win32::nextControlId++;
     handle->asControl.parent = form;
     form->asForm.children.push_back(handle);
@@ -137,7 +159,7 @@ void Destroy(Handle* handle)
     if (handle->hwnd) {
         if (handle->asControl.original)
             ::SetWindowLongPtrA(handle->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(handle->asControl.original));
-        ::SetWindowLongPtrA(handle->hwnd, GWLP_USERDATA, 0);
+        win32::Unregister(handle->hwnd);
         ::DestroyWindow(handle->hwnd);
     }
     delete handle;
@@ -145,13 +167,6 @@ void Destroy(Handle* handle)
 
 void SetBounds(Handle* handle, const TRect& bounds)
 {
-    if (handle->form) {
-        handle->bounds.Width = bounds.Width;
-        handle->bounds.Height = bounds.Height;
-        if (handle->hwnd)
-            win32::ResizeForm(handle);
-        return;
-    }
     handle->bounds = bounds;
     if (handle->hwnd)
         ::SetWindowPos(
@@ -195,11 +210,18 @@ void SetTabStop(Handle* handle, bool tabStop)
     win32::SetStyle(handle, tabStop ? (style | WS_TABSTOP) : (style & ~static_cast<DWORD>(WS_TABSTOP)));
 }
 
+void SetRadioGroup(const std::vector<Handle*>& group)
+{
+    for (Handle* handle : group)
+        handle->asControl.group = group.front();
+}
+
 void SetTabOrder(const std::vector<Handle*>& chain)
 {
     // Dialog navigation follows z-order, and accessibility names a field
     // after the static control just before it: each control goes in tab
-    // order, right after its label. A run of radio buttons is one group.
+    // order, right after its label. A group's radio buttons, side by side,
+    // are one dialog group: only the first of them starts one.
     if (chain.empty())
         return;
     std::vector<Handle*> order;
@@ -208,12 +230,13 @@ void SetTabOrder(const std::vector<Handle*>& chain)
             order.push_back(handle->asControl.label);
         order.push_back(handle);
     }
-    bool previousRadio = false;
+    Handle* previousGroup = nullptr;
     for (Handle* handle : order) {
-        const bool radio = handle->kind == Kind::RadioButton;
+        Handle* group = handle->asControl.group;
         win32::SetStyle(handle,
-            radio && previousRadio ? (handle->style & ~static_cast<DWORD>(WS_GROUP)) : (handle->style | WS_GROUP));
-        previousRadio = radio;
+            group && group == previousGroup ? (handle->style & ~static_cast<DWORD>(WS_GROUP))
+                                            : (handle->style | WS_GROUP));
+        previousGroup = group;
     }
     Handle* form = chain.front()->asControl.parent;
     if (form && !form->hwnd) {

@@ -1,8 +1,8 @@
 // The field against a real QLineEdit in the same process: the same keys and
 // mouse events go to both, and after each one both must hold the same text,
-// caret and selection. Where ours differs on purpose (DeliberateDifferences)
-// the comparison leaves the case out by rule. Runs on X11 (on_x11.sh), whose
-// keyboard conventions QLineEdit follows there as Linux users know them.
+// caret and selection. Where ours differs on purpose, a row of kKept says
+// how the comparison allows for it. Runs on X11 (on_x11.sh), whose keyboard
+// conventions QLineEdit follows there as Linux users know them.
 #include "line_field.h"
 
 #include <QApplication>
@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <random>
+#include <span>
 #include <vector>
 
 using platform::qt::LineField;
@@ -64,6 +67,65 @@ struct State {
     bool operator==(const State&) const = default;
 };
 
+constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
+
+bool Is(const Action& action, QKeySequence::StandardKey key)
+{
+    return action.kind == Action::Key &&
+        QKeySequence::keyBindings(key).contains(QKeySequence(action.key | action.modifiers));
+}
+
+// A difference from QLineEdit that the field keeps on purpose.
+struct KeptDifference {
+    const char* name;
+    // Whether the action, on a field holding `before`, meets the difference.
+    std::function<bool(const Action& action, const State& before)> when;
+    enum Effect {
+        Skip,  // the action goes to neither
+        EndStep,  // after it, where both agree, QLineEdit's undo step is ended too
+        TakeCaret,  // after it, where the texts agree, QLineEdit takes our caret and selection
+    } effect;
+    // Cases that show it, and what the field holds after each (as State::Show
+    // writes it, without the caret note).
+    struct Example {
+        std::vector<Action> actions;
+        const char* expected;
+    };
+    std::vector<Example> examples;
+};
+
+const KeptDifference kKept[] = {
+    // QLineEdit first stretches the selection by a word, often to nothing.
+    {"a word key with a selection takes the selection only",
+        [](const Action& action, const State& before) {
+            return (Is(action, QKeySequence::DeleteStartOfWord) || Is(action, QKeySequence::DeleteEndOfWord)) &&
+                before.start != before.end;
+        },
+        KeptDifference::Skip,
+        {{{T("ab"), K(Qt::Key_A, Ctrl), K(Qt::Key_Backspace, Ctrl)}, "|"},
+            {{T("abc"), K(Qt::Key_Left, Shift), K(Qt::Key_Delete, Ctrl)}, "ab|"}}},
+    {"Spanish opening marks end a word",
+        [](const Action& action, const State&) {
+            return action.kind == Action::Type && (action.text.contains(u'\u00BF') || action.text.contains(u'\u00A1'));
+        },
+        KeptDifference::Skip,
+        {{{T("\u00BFqu\u00E9?"), K(Qt::Key_Home), K(Qt::Key_Right, Ctrl)}, "\u00BF|qu\u00E9?"},
+            {{T("\u00A1ya!"), M(Action::DoubleClick, 2)}, "\u00A1[ya]!"}}},
+    // One Ctrl+Z never takes back what was typed on both sides of an undo.
+    {"typing after an undo is a step of its own",
+        [](const Action& action, const State&) { return Is(action, QKeySequence::Undo); }, KeptDifference::EndStep,
+        {{{T("ab"), K(Qt::Key_Backspace), K(Qt::Key_Z, Ctrl), T("c"), K(Qt::Key_Z, Ctrl)}, "ab|"}}},
+    // QLineEdit lets typing join the step redone, and puts the caret where
+    // the next step began.
+    {"a redo is a step of its own and leaves the caret after what it put back",
+        [](const Action& action, const State&) { return Is(action, QKeySequence::Redo); }, KeptDifference::TakeCaret,
+        {{{T("ab"), K(Qt::Key_Z, Ctrl), K(Qt::Key_Z, Ctrl | Shift), T("c"), K(Qt::Key_Z, Ctrl)}, "ab|"},
+            {{T("ab"), K(Qt::Key_Left), K(Qt::Key_Backspace), K(Qt::Key_Z, Ctrl), K(Qt::Key_Z, Ctrl),
+                 K(Qt::Key_Z, Ctrl | Shift)},
+                "ab|"}}},
+};
+
 // A field and a QLineEdit side by side. Neither takes the focus, so a click
 // into one never takes the selection from the other.
 class Pair {
@@ -89,23 +151,22 @@ public:
         return {c.text(), c.cursor(), c.selectionStart(), c.selectionEnd()};
     }
 
-    // Applies one action to both; false when the rules leave it out.
-    bool Apply(const Action& action)
+    // Applies one action to both, allowing for the kept differences; false
+    // when one of them leaves the action out.
+    bool Apply(const Action& action, std::span<const KeptDifference> kept = kKept)
     {
-        const bool word = action.key == Qt::Key_Backspace || action.key == Qt::Key_Delete;
-        if (action.kind == Action::Key && word && (action.modifiers & Qt::ControlModifier) && edit.hasSelectedText())
+        const State before = Field();
+        const auto meets = [&](KeptDifference::Effect effect) {
+            return std::ranges::any_of(
+                kept, [&](const KeptDifference& d) { return d.effect == effect && d.when(action, before); });
+        };
+        if (meets(KeptDifference::Skip))
             return false;
         Send(&edit, action, [this](int x) { return edit.cursorPositionAt({x, 12}); });
         Send(&field, action, [this](int x) { return field.positionAt({x, 12}); });
-        // After an undo or a redo the next edit is a step of its own here,
-        // and a redo leaves the caret after what it put back. QLineEdit may
-        // join the next edit to the step undone or redone, and puts the
-        // caret where the next step began: it is brought to the same point.
-        const QKeySequence keys(action.key | action.modifiers);
-        const auto is = [&](QKeySequence::StandardKey key) { return QKeySequence::keyBindings(key).contains(keys); };
-        const bool undo = is(QKeySequence::Undo), redo = is(QKeySequence::Redo);
-        if (action.kind == Action::Key && (undo || redo) && Edit().text == Field().text &&
-            (redo || Edit() == Field()) && !edit.text().isEmpty()) {
+        const bool endStep = meets(KeptDifference::EndStep) && Edit() == Field();
+        const bool takeCaret = meets(KeptDifference::TakeCaret) && Edit().text == Field().text;
+        if ((endStep || takeCaret) && !edit.text().isEmpty()) {
             const State to = Field();
             edit.setCursorPosition(to.cursor == 0 ? 1 : 0);  // a moved caret ends QLineEdit's step
             edit.setCursorPosition(to.cursor);
@@ -172,12 +233,13 @@ private:
 
 // Runs the actions from an empty field; the index of the first action after
 // which the two differ, or -1.
-int FirstDifference(const std::vector<Action>& actions, State* edit = nullptr, State* field = nullptr)
+int FirstDifference(const std::vector<Action>& actions, State* edit = nullptr, State* field = nullptr,
+    std::span<const KeptDifference> kept = kKept)
 {
     QApplication::clipboard()->setText("pq");
     Pair pair;
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        if (!pair.Apply(actions[i]))
+        if (!pair.Apply(actions[i], kept))
             continue;
         if (pair.Edit() != pair.Field()) {
             if (edit)
@@ -224,9 +286,6 @@ QString Trace(const std::vector<Action>& actions)
     return trace;
 }
 
-constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
-constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
-
 struct Case {
     const char* name;
     std::vector<Action> actions;
@@ -260,40 +319,26 @@ TEST(LikeQLineEdit, UndoSteps)
     }
 }
 
-TEST(LikeQLineEdit, DeliberateDifferences)
+TEST(LikeQLineEdit, KeptDifferencesHoldAndQLineEditStillDiffers)
 {
-    const Case cases[] = {
-        // A word key with a selection takes the selection only; QLineEdit
-        // first stretches it by a word, and here would delete nothing.
-        {"Ctrl+BackSpace with a selection", {T("ab"), K(Qt::Key_A, Ctrl), K(Qt::Key_Backspace, Ctrl)}, "|"},
-        {"Ctrl+Delete with a selection", {T("abc"), K(Qt::Key_Left, Shift), K(Qt::Key_Delete, Ctrl)}, "ab|"},
-        // Spanish opening marks end a word.
-        {"an opening question mark ends a word", {T("\u00BFqu\u00E9?"), K(Qt::Key_Home), K(Qt::Key_Right, Ctrl)},
-            "\u00BF|qu\u00E9?"},
-        {"an opening exclamation mark ends a word", {T("\u00A1ya!"), M(Action::DoubleClick, 2)}, "\u00A1[ya]!"},
-        // An undo or a redo ends a run of typing: one Ctrl+Z never takes
-        // back what was typed on both sides of it.
-        {"typing after an undo", {T("ab"), K(Qt::Key_Backspace), K(Qt::Key_Z, Ctrl), T("c"), K(Qt::Key_Z, Ctrl)},
-            "ab|"},
-        {"typing after a redo", {T("ab"), K(Qt::Key_Z, Ctrl), K(Qt::Key_Z, Ctrl | Shift), T("c"), K(Qt::Key_Z, Ctrl)},
-            "ab|"},
-        // A redo leaves the caret after what it put back.
-        {"redo",
-            {T("ab"), K(Qt::Key_Left), K(Qt::Key_Backspace), K(Qt::Key_Z, Ctrl), K(Qt::Key_Z, Ctrl),
-                K(Qt::Key_Z, Ctrl | Shift)},
-            "ab|"},
-    };
-    for (const Case& c : cases) {
-        Pair pair;
-        for (const Action& action : c.actions)
-            pair.ApplyToField(action);
-        EXPECT_EQ(pair.Field().Show().section(" (", 0, 0), QString(c.expected)) << c.name;
+    for (const KeptDifference& kept : kKept) {
+        std::vector<KeptDifference> others;
+        std::ranges::copy_if(kKept, std::back_inserter(others), [&](const auto& d) { return &d != &kept; });
+        for (const auto& [actions, expected] : kept.examples) {
+            Pair pair;
+            for (const Action& action : actions)
+                pair.ApplyToField(action);
+            EXPECT_EQ(pair.Field().Show().section(" (", 0, 0), QString(expected)) << kept.name;
+            // Without its row the comparison meets the difference: a row
+            // whose cases QLineEdit now agrees with can go.
+            EXPECT_GE(FirstDifference(actions, nullptr, nullptr, others), 0) << kept.name << ": " << expected;
+        }
     }
 }
 
 TEST(LikeQLineEdit, RandomSequences)
 {
-    // No opening question or exclamation mark: they end a word here on purpose.
+    // No opening question or exclamation mark: a kept difference leaves them out.
     const QString letters = QString("ab Z\u00F1\u00E1_,.-'\u20AC\u00AB");
     const std::vector<Action> keys = [] {
         std::vector<Action> all;

@@ -172,6 +172,25 @@ TEST_F(Field, HugeTextKeepsTheCaretInView)
     EXPECT_FALSE(field.characterRect(0).isNull());
 }
 
+TEST_F(Field, TheCaretStaysInViewWhenTheFieldNarrowsOrItsFontGrows)
+{
+    field.setText(QString(60, u'm'));
+    Key(Qt::Key_End);
+    const auto endShown = [&] {
+        const QRect last = field.characterRect(59);
+        return !last.isNull() && last.right() <= field.width();
+    };
+    ASSERT_TRUE(endShown());
+    field.resize(field.width() / 4, field.height());
+    EXPECT_TRUE(endShown());
+    const int width = field.characterRect(59).width();
+    QFont bigger = field.font();
+    bigger.setPixelSize(2 * QFontMetrics(field.font()).height());
+    field.setFont(bigger);
+    EXPECT_TRUE(endShown());
+    EXPECT_GT(field.characterRect(59).width(), width);
+}
+
 TEST_F(Field, ContextMenuOffersTheEditsInSpanish)
 {
     QApplication::clipboard()->setText("x");

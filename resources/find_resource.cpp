@@ -1,8 +1,11 @@
-// The named resources live in the executable's resource section: a form's
-// description as RCDATA under its class name, the icon as an icon group.
+// On Windows the named resources live in the executable's resource section:
+// a form's description as RCDATA under its class name, the icon as an icon
+// group.
 #include "resources.h"
 
-#include "windows_api.h"
+#include <windows.h>
+// The layer's function, not the API's macro of that name.
+#undef FindResource
 
 #include <string>
 

@@ -12,7 +12,7 @@ if [ "${1:-}" == --inside ]; then
   deb=$2 upper=$3
   source "$(dirname "$0")/../check.sh"
   source "$(dirname "$0")/files.sh"
-  mount -t tmpfs tmpfs "$upper" || exit 77
+  mount -t tmpfs tmpfs "$upper" || { echo "SKIP: no tmpfs in a private mount namespace"; exit 77; }
   for dir in etc usr var; do
     mkdir -p "$upper/$dir/upper" "$upper/$dir/work"
     mount -t overlay overlay -o "lowerdir=/$dir,upperdir=$upper/$dir/upper,workdir=$upper/$dir/work" "/$dir" ||

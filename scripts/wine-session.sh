@@ -35,14 +35,15 @@ kernel_runs_32bit() {
 # start_wine_session [desktop]: a private prefix in a temp folder, made once,
 # for programs on the current DISPLAY. Spanish locale, so that the ANSI code
 # page is 1252 and Wine's own texts are Spanish; Wine's own messages off; no
-# Mono or Gecko prompts. With "desktop", Wine shows its windows in a virtual
+# Mono or Gecko prompts, no menu entries or file types in this user's desktop
+# (winemenubuilder). With "desktop", Wine shows its windows in a virtual
 # desktop the size of the display, with its shell: a taskbar with a button
 # per program, as on Windows. Its own steps take the 64-bit loader, which runs
 # on every kernel.
 start_wine_session() {
   wine_session_dir=$(mktemp -d)
   export WINEPREFIX=$wine_session_dir/prefix WINEDEBUG=-all LANG=es_ES.UTF-8
-  export WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   # A server started on another display would keep our windows there.
   "$wine_dir/wineserver" -k 2>/dev/null || true
   "$wine_dir/wine64" wineboot -i >/dev/null 2>&1

@@ -33,7 +33,8 @@ start_x_session() {
   # until it names itself on the root, start it again if it ends or does not
   # come up, and say so when it never does.
   for attempt in 1 2 3; do
-    openbox ${wm_config:+--config-file "$wm_config"} >"$x_session_dir/openbox.log" 2>&1 &
+    # Its log and session files go with the session, not into the user's home.
+    XDG_CACHE_HOME=$x_session_dir openbox ${wm_config:+--config-file "$wm_config"} >"$x_session_dir/openbox.log" 2>&1 &
     x_session_wm=$!
     for _ in $(seq 100); do
       x_session_wm_running && return

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and validates the desktop files,
-# then builds the Debian package, checks it with lintian, unpacks it into a
-# scratch root, and installs and purges it with apt-get as a user would.
+# then builds the Debian package, checks it with lintian and unpacks it into
+# a scratch root. apt_test.sh installs it with APT.
 set -uo pipefail
 build=$(cd "${1:?usage: package_test.sh BUILD_DIR VERSION}" && pwd)
 version=${2:?usage: package_test.sh BUILD_DIR VERSION}
@@ -74,26 +74,5 @@ check "changelog's entry is this version" "brenvik-quilmera ($version) unstable;
 # The unpacked program starts: it is still running when the timeout ends it.
 QT_QPA_PLATFORM=offscreen timeout 2 "$work/root/usr/bin/brenvik-quilmera" 2>/dev/null
 check "unpacked program runs" 124 $?
-
-# As a user installs it, then purges it: nothing of it may stay behind.
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-apt() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q "$@"; }
-apt install "$deb" >"$work/apt.log" 2>&1
-check "apt-get install ./package" 0 $?
-check "installed, as dpkg sees it" "install ok installed" "$(dpkg-query -W -f='${Status}' brenvik-quilmera 2>&1)"
-for file in "${files[@]}" "${debian_files[@]}"; do
-  check "installed /usr/$file" yes "$([ -f "/usr/$file" ] && echo yes)"
-done
-check "on the PATH" /usr/bin/brenvik-quilmera "$(command -v brenvik-quilmera)"
-apt purge brenvik-quilmera >>"$work/apt.log" 2>&1
-check "apt-get purge" 0 $?
-check "purged, as dpkg sees it" "" "$(dpkg-query -W -f='${Status}' brenvik-quilmera 2>/dev/null)"
-left=()
-for file in "${files[@]}" "${debian_files[@]}"; do
-  [ -e "/usr/$file" ] && left+=("/usr/$file")
-done
-[ -e /usr/share/doc/brenvik-quilmera ] && left+=(/usr/share/doc/brenvik-quilmera)
-check "purge leaves nothing" "" "${left[*]}"
 
 finish_checks

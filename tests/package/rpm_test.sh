@@ -12,6 +12,8 @@ source "$here/../check.sh"
 source "$here/files.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Debian's rpm keeps its database in the home folder: a scratch one.
+export HOME=$work/home
 
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G RPM >"$work/cpack.log" 2>&1) || cat "$work/cpack.log"
 rpm=$work/brenvik-quilmera-$version-1.x86_64.rpm

@@ -59,8 +59,6 @@ done
 # --- under Wine
 start_x_session 1024x768 none || { echo "FAIL: no X server"; exit 1; }
 start_wine_session
-# Wine would otherwise copy the shortcut into this user's desktop menus.
-export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 windows_build 64
 wine=$wine_loader
 drive=$WINEPREFIX/drive_c

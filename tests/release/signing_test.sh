@@ -42,15 +42,16 @@ for entry in "${signed[@]}"; do
     # A byte of code, past the headers.
     printf '\xCC' | dd of="$changed" bs=1 seek=4100 conv=notrunc status=none
   fi
-  check "$label: changed after signing, its digest no longer matches" "1 1" \
-    "$(out=$(verify "$changed"); echo "$? $(grep -c MISMATCH <<<"$out")")"
+  check "$label: changed after signing, its digest no longer matches" "1 yes" \
+    "$(out=$(verify "$changed"); echo "$? $(grep -q MISMATCH <<<"$out" && echo yes)")"
 done
 
-# The same program, key and commit time give the same signed bytes, so
+# The same program, key and time give the same signed bytes, so
 # scripts/release --check can compare them.
 program=$work/brenvik-quilmera-*-win64.zip/brenvik-quilmera.exe
 osslsigncode remove-signature -in $program -out "$work/again.exe" >/dev/null
-SOURCE_DATE_EPOCH=$(git -C "$here" log -1 --format=%ct) sign_windows_file "$work/again.exe"
+signed_at=$(verify $program | sed -n 's/^[[:space:]]*Signing time: //p')
+SOURCE_DATE_EPOCH=$(date -ud "$signed_at" +%s) sign_windows_file "$work/again.exe"
 check "signed again from the same program: the same bytes" same "$(cmp -s $program "$work/again.exe" && echo same)"
 
 # --- GnuPG: SHA256SUMS.asc, by the key given

@@ -14,6 +14,13 @@ foreach(input IN LISTS inputs)
   file(SHA256 ${input} digest)
   string(APPEND digests "${digest}\n")
 endforeach()
+# What Apps and Features shows as the program's size: the files it installs.
+set(installed_bytes 0)
+foreach(file brenvik-quilmera.exe LICENSE.txt)
+  file(SIZE ${STAGE}/${file} bytes)
+  math(EXPR installed_bytes "${installed_bytes} + ${bytes}")
+endforeach()
+math(EXPR installed_kib "(${installed_bytes} + 1023) / 1024")
 string(UUID package_code NAMESPACE ${NAMESPACE} NAME "package ${VERSION}\n${digests}" TYPE SHA1 UPPER)
 
 set(clock "")
@@ -26,7 +33,7 @@ endif()
 # The cabinet stores local times.
 set(ENV{TZ} UTC)
 file(REMOVE ${OUTPUT})
-execute_process(COMMAND ${clock} wixl -a ${ARCH} -o ${OUTPUT} ${STAGE}/brenvik-quilmera.wxs COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${clock} wixl -a ${ARCH} -D InstalledKiB=${installed_kib} -o ${OUTPUT} ${STAGE}/brenvik-quilmera.wxs COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${clock} msibuild ${OUTPUT}
   -s "Brenvik Quilmera ${VERSION}" "Brenvik Quilmera" "${TEMPLATE}" "{${package_code}}"
   COMMAND_ERROR_IS_FATAL ANY)

@@ -102,6 +102,11 @@ for entry in "${cases[@]}"; do
   done
   check "$arch: Apps and Features: the icon is kept" yes \
     "$([ -f "$drive/windows/Installer/$code/brenvik_quilmera.ico" ] && echo yes)"
+  # Where it went, and the size of what it put there, in KiB.
+  kib=$(( ($(stat -c %s "$installed/brenvik-quilmera.exe" "$installed/LICENSE.txt" | paste -sd+) + 1023) / 1024 ))
+  for field in "InstallLocation|C:\\$dir\\Brenvik Quilmera\\" "EstimatedSize|$(printf 0x%x "$kib")"; do
+    check "$arch: Apps and Features: ${field%%|*}" "${field#*|}" "$(value "$uninstall\\$code" "${field%%|*}")"
+  done
 
   # Started as a user would, from the Start menu.
   if [ "$arch" == x64 ] || kernel_runs_32bit; then

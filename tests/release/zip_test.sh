@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The portable zips of a release: what they hold, in order, and that the
-# program in them is the one the Windows build makes from the same sources.
+# program in them is the one the Windows build makes from the same sources
+# (once any signature is taken off).
 set -uo pipefail
 dist=$(cd "${1:?usage: zip_test.sh DIST_DIR VERSION BUILD_DIR}" && pwd)
 version=${2:?usage: zip_test.sh DIST_DIR VERSION BUILD_DIR}
@@ -17,8 +18,11 @@ for arch in win32 win64; do
   check "$arch: lists the program, LEEME.txt and the licence, at its top" \
     "brenvik-quilmera.exe LEEME.txt LICENSE.txt" "$(zipinfo -1 "$zip" 2>&1 | paste -sd' ')"
   rm -rf "$work/$arch" && mkdir "$work/$arch" && unzip -q "$zip" -d "$work/$arch"
-  check "$arch: the build's program" same \
-    "$(cmp -s "$work/$arch/brenvik-quilmera.exe" "$build/$arch/brenvik-quilmera.exe" && echo same)"
+  # A signed release's program is the build's with a signature added.
+  program=$work/$arch/brenvik-quilmera.exe
+  osslsigncode remove-signature -in "$program" -out "$work/$arch.exe" >/dev/null 2>&1 && program=$work/$arch.exe
+  check "$arch: the build's program, its signature taken off" same \
+    "$(cmp -s "$program" "$build/$arch/brenvik-quilmera.exe" && echo same)"
   # Texts for Notepad: Windows line ends, and a BOM that says UTF-8.
   check "$arch: LICENSE.txt is the MIT licence, with Windows line ends" "$(sed 's/$/\r/' "$here/../../LICENSE")" \
     "$(cat "$work/$arch/LICENSE.txt")"

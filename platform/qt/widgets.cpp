@@ -56,6 +56,10 @@ public:
 
     void Fit()
     {
+        // Until the layer sets the font there is nothing to fit, and measuring
+        // would load the toolkit's default font for nothing.
+        if (!testAttribute(Qt::WA_SetFont))
+            return;
         QFont fitted = font();
         fitted.setStretch(QFont::Unstretched);
         const int needed = QFontMetrics(fitted).horizontalAdvance(text());
@@ -120,6 +124,10 @@ Handle* CreateControl(Kind kind, TControl* control, Handle* form)
         break;
     }
     }
+    // Shown without a size, Qt would size the control to its text in the
+    // default font, loading a font the window never uses; the layer sets the
+    // bounds next.
+    widget->setGeometry(0, 0, 0, 0);
     widget->show();
     return new Handle {.widget = widget, .control = control, .kind = kind};
 }

@@ -23,10 +23,11 @@ public:
 
     // The field holds only characters of code page 1252: what is typed,
     // pasted or composed becomes its code page form as it arrives, so that
-    // what the field shows is what the program reads.
+    // what the field shows is what the program reads. A code 0 ends the
+    // program's texts, so whatever arrives ends before its first one.
     const QString& text() const { return text_.text(); }
     // Replaces the text and forgets the undo history; shown from its start.
-    // The program's own text, already in the code page.
+    // The program's own text, already in the code page (up to a code 0).
     void setText(const QString& text);
     // Replaces the selection, as a paste does.
     void insert(const QString& text);
@@ -94,6 +95,8 @@ private:
     void scrollToCaret();
     void restartBlink();
     static QClipboard* clipboard();
+    // What arrives from outside as the field will hold it.
+    static QString arriving(const QString& text);
 
     LineText text_;
     mutable LineView view_ {text_};

@@ -43,7 +43,10 @@ struct Action {
     }
 };
 
-Action T(const QString& text) { return {Action::Type, text}; }
+Action T(const QString& text, Qt::KeyboardModifiers modifiers = {})
+{
+    return {Action::Type, text, Qt::Key_unknown, modifiers};
+}
 Action K(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {Action::Key, {}, key, modifiers}; }
 Action M(Action::Kind kind, int at, int to = 0) { return {kind, {}, Qt::Key_unknown, {}, at, to}; }
 
@@ -144,7 +147,7 @@ private:
         switch (action.kind) {
         case Action::Type:
             for (const QChar c : action.text)
-                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), {});
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), action.modifiers);
             break;
         case Action::Key:
             QTest::keyClick(widget, action.key, action.modifiers);
@@ -226,6 +229,9 @@ QString Trace(const std::vector<Action>& actions)
 
 constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
+constexpr Qt::KeyboardModifiers Meta = Qt::MetaModifier;  // Super on X11
+constexpr Qt::KeyboardModifiers AltGr = Qt::GroupSwitchModifier;
 
 struct Case {
     const char* name;
@@ -277,6 +283,12 @@ TEST(LikeQLineEdit, DeliberateDifferences)
             "ab|"},
         {"typing after a redo", {T("ab"), K(Qt::Key_Z, Ctrl), K(Qt::Key_Z, Ctrl | Shift), T("c"), K(Qt::Key_Z, Ctrl)},
             "ab|"},
+        // Alt, Super or Meta with a letter is a shortcut or nothing, never
+        // text; QLineEdit refuses only Ctrl. AltGr's characters are text.
+        {"Alt, Super or Meta with a letter",
+            {T("Hola"), T("c", Alt), T("s", Meta), T("R", Alt | Shift), T("x", Alt | Meta), K(Qt::Key_Q, Alt)},
+            "Hola|"},
+        {"AltGr with a letter", {T("e", AltGr), T("\u20AC", AltGr), T("@", AltGr | Shift)}, "e\u20AC@|"},
         // A redo leaves the caret after what it put back.
         {"redo",
             {T("ab"), K(Qt::Key_Left), K(Qt::Key_Backspace), K(Qt::Key_Z, Ctrl), K(Qt::Key_Z, Ctrl),

@@ -7,14 +7,18 @@
 #include <QClipboard>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextLayout>
+#include <QTranslator>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::qt {
 
@@ -84,6 +88,18 @@ private:
     QString text_;
 };
 
+// Qt's own texts (the box's button) in Spanish, like the program's. Loaded
+// with the first box: nothing the window shows at start-up needs them.
+void TranslateQt()
+{
+    static bool loaded = false;
+    if (std::exchange(loaded, true))
+        return;
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::Spanish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
 }  // namespace
 
 }  // namespace platform::qt
@@ -94,6 +110,7 @@ void ShowErrorBox(const std::string& caption, const std::string& message, const 
 {
     const QPointer<QWidget> active = QApplication::activeWindow();
     const QPointer<QWidget> focus = QApplication::focusWidget();
+    qt::TranslateQt();
     {
         QMessageBox box(QMessageBox::Critical, qt::ToQString(caption), qt::ToQString(message), QMessageBox::Ok, active);
         box.setTextFormat(Qt::PlainText);  // a count text is shown as typed, never as markup

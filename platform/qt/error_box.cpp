@@ -26,14 +26,17 @@ namespace {
 
 // Plain text that wraps at blanks where it can and anywhere where it must.
 // It stands in for the box's own label, which breaks only at blanks; that
-// label stays, hidden, and keeps the message as it is, which is what screen
-// readers read from any QMessageBox and what Ctrl+C copies here.
-class WrappedText : public QWidget {
+// label stays, hidden, and keeps the message as it is, which is what Ctrl+C
+// copies here. Screen readers read this one as a label named with the whole
+// message.
+class WrappedText : public QLabel {
 public:
-    WrappedText(const QString& text, QWidget* parent) : QWidget(parent), text_(text)
+    WrappedText(const QString& text, const QString& message, QWidget* parent) : QLabel(parent), text_(text)
     {
         setObjectName("message_text");
-        setProperty("text", text);  // for the test driver
+        setTextFormat(Qt::PlainText);
+        setText(text);
+        setAccessibleName(message);
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
@@ -117,9 +120,14 @@ void ShowErrorBox(const std::string& caption, const std::string& message, const 
         auto* label = box.findChild<QLabel*>("qt_msgbox_label");
         auto* grid = qobject_cast<QGridLayout*>(box.layout());
         if (label && grid) {
-            delete grid->replaceWidget(label, new qt::WrappedText(qt::ToQString(shown), &box));
+            delete grid->replaceWidget(label, new qt::WrappedText(qt::ToQString(shown), box.text(), &box));
             label->hide();
         }
+        // Nothing a screen reader meets in the box goes without a name.
+        if (auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label"))
+            icon->setAccessibleName("Error");
+        if (auto* buttons = box.findChild<QWidget*>("qt_msgbox_buttonbox"))
+            buttons->setAccessibleName("Botones");
         // As on Windows, Ctrl+C copies what the box says: here the message alone.
         QObject::connect(new QShortcut(QKeySequence::Copy, &box), &QShortcut::activated,
             [&box] { QGuiApplication::clipboard()->setText(box.text()); });

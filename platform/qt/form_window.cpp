@@ -5,6 +5,7 @@
 #include "ico.h"
 #include "resources.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QImage>
@@ -52,6 +53,14 @@ private:
     bool placed_ = false;
 };
 
+// A screen reader sees a form as a window (a frame), as it sees a
+// QMainWindow, not as a pane of another window.
+QAccessibleInterface* FormAccessible(const QString&, QObject* object)
+{
+    auto* window = dynamic_cast<FormWindow*>(object);
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
 }  // namespace
 
 backend::Handle* FormOf(const QWidget* widget)
@@ -66,6 +75,8 @@ namespace platform::backend {
 
 Handle* CreateForm(TForm* form)
 {
+    static const bool accessible = (QAccessible::installFactory(qt::FormAccessible), true);
+    (void)accessible;
     auto* handle = new Handle {.form = form};
     handle->widget = new qt::FormWindow(handle);
     handle->widget->setAttribute(Qt::WA_DeleteOnClose, false);

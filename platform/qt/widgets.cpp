@@ -210,6 +210,16 @@ void SetTabOrder(const std::vector<Handle*>& chain)
 {
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(Widget(chain[i - 1]), Widget(chain[i]));
+    // Screen readers read a window's controls in the order of its children:
+    // each control right after the label that names it, in tab order. The
+    // controls do not overlap, so raising them shows nothing different.
+    for (Handle* handle : chain) {
+        QWidget* widget = Widget(handle);
+        for (QLabel* label : widget->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == widget)
+                label->raise();
+        widget->raise();
+    }
 }
 
 void SetFocus(Handle* handle) { Widget(handle)->setFocus(Qt::OtherFocusReason); }

@@ -54,18 +54,27 @@ public:
         setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
 
+    // The font the layer gave the label, squeezed only where its text needs it.
+    void SetBaseFont(const QFont& font)
+    {
+        base_ = font;
+        hasBase_ = true;
+        Fit();
+    }
+
     void Fit()
     {
         // Until the layer sets the font there is nothing to fit, and measuring
-        // would load the toolkit's default font for nothing.
-        if (!testAttribute(Qt::WA_SetFont))
+        // would load the toolkit's default font for nothing. A font changed
+        // only where it must loads no second one.
+        if (!hasBase_)
             return;
-        QFont fitted = font();
-        fitted.setStretch(QFont::Unstretched);
-        const int needed = QFontMetrics(fitted).horizontalAdvance(text());
+        QFont fitted = base_;
+        const int needed = QFontMetrics(base_).horizontalAdvance(text());
         if (needed > width() && width() > 0)
             fitted.setStretch(std::max(50, width() * 100 / needed));
-        QLabel::setFont(fitted);
+        if (fitted != font() || !testAttribute(Qt::WA_SetFont))
+            QLabel::setFont(fitted);
     }
 
 protected:
@@ -74,6 +83,10 @@ protected:
         QLabel::resizeEvent(event);
         Fit();
     }
+
+private:
+    QFont base_;
+    bool hasBase_ = false;
 };
 
 QWidget* Widget(Handle* handle) { return handle->widget; }
@@ -151,9 +164,10 @@ void SetBounds(Handle* handle, const TRect& bounds)
 
 void SetFont(Handle* handle, const TFont& font)
 {
-    Widget(handle)->setFont(qt::ToQFont(font));
     if (Label* label = AsLabel(handle))
-        label->Fit();
+        label->SetBaseFont(qt::ToQFont(font));
+    else
+        Widget(handle)->setFont(qt::ToQFont(font));
 }
 
 void SetText(Handle* handle, const std::string& text)

@@ -24,8 +24,8 @@ namespace {
 
 // The family itself where it is installed, else its first installed
 // substitute. Asked for a family it does not have (the designed "MS Sans
-// Serif"), Qt asks fontconfig for its fallbacks before it tries the
-// substitutes, and that costs start-up a few milliseconds.
+// Serif"), Qt first has fontconfig sort every installed font as fallbacks
+// for it, and only then tries the substitutes.
 QString InstalledFamily(const std::string& name)
 {
     static QHash<QString, QString> known;

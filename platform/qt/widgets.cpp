@@ -65,8 +65,9 @@ public:
     void Fit()
     {
         // Until the layer sets the font there is nothing to fit, and measuring
-        // would load the toolkit's default font for nothing. A font changed
-        // only where it must loads no second one.
+        // would load the toolkit's default font for nothing. The layer's font
+        // stays unless the text must be squeezed: another stretch is another
+        // font engine to load.
         if (!hasBase_)
             return;
         QFont fitted = base_;

@@ -122,6 +122,16 @@ sleep 0.3
 xdotool type --delay 30 "!"
 check "typing after minimise and restore" "HolaZ!" "$(field 200 24)"
 
+# On a Spanish keyboard: Alt, Super and Ctrl+Alt with a key type nothing,
+# AltGr types what the layout puts there.
+if [ -z "${BQ_WINE_LOADER:-}" ]; then
+  setxkbmap -layout es
+  key End alt+c super+s alt+shift+r ctrl+alt+x
+  for k in e 2; do xdotool keydown ISO_Level3_Shift key "$k" keyup ISO_Level3_Shift; done
+  check "Alt, Super and AltGr on a Spanish keyboard" "HolaZ!€@" "$(field 200 24)"
+  setxkbmap -layout us
+fi
+
 # Esc ends the program with exit code 0.
 key Escape
 check "Esc: exit code" 0 "$(ended)"

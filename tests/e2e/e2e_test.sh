@@ -78,6 +78,11 @@ actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 check "no maximize or resize" "0" "$(grep -cE 'MAXIMIZE|RESIZE' <<<"$actions")"
 check "can minimize" "1" "$(grep -c 'MINIMIZE' <<<"$actions")"
 check "icon" "1" "$(xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (32 x 32)')"
+# One font file at start-up, the window's own: nothing is measured in the
+# toolkit's default font on the way.
+if [ -z "${BQ_WINE_LOADER:-}" ]; then
+  check "font files loaded" 1 "$(awk '$6 ~ /\.(ttf|otf|ttc|pfb)$/ {print $6}' "/proc/$app/maps" | sort -u | wc -l)"
+fi
 read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 outer_width=$((402 + left + right))
 outer_height=$((142 + top + bottom))

@@ -6,11 +6,8 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
 #include <QStyleFactory>
-#include <QTranslator>
 
 namespace platform::backend {
 
@@ -38,11 +35,6 @@ void Initialize()
     // layout come before the platform's wide default.
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
     QGuiApplication::setDesktopFileName("brenvik-quilmera");
-    // Qt's own texts (the error box's button, a field's context menu) in
-    // Spanish, like the program's.
-    auto* translator = new QTranslator(qApp);
-    if (translator->load(QLocale(QLocale::Spanish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 

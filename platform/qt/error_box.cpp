@@ -7,14 +7,18 @@
 #include <QClipboard>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextLayout>
+#include <QTranslator>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::qt {
 
@@ -22,14 +26,17 @@ namespace {
 
 // Plain text that wraps at blanks where it can and anywhere where it must.
 // It stands in for the box's own label, which breaks only at blanks; that
-// label stays, hidden, and keeps the message as it is, which is what screen
-// readers read from any QMessageBox and what Ctrl+C copies here.
-class WrappedText : public QWidget {
+// label stays, hidden, and keeps the message as it is, which is what Ctrl+C
+// copies here. Screen readers read this one as a label named with the whole
+// message.
+class WrappedText : public QLabel {
 public:
-    WrappedText(const QString& text, QWidget* parent) : QWidget(parent), text_(text)
+    WrappedText(const QString& text, const QString& message, QWidget* parent) : QLabel(parent), text_(text)
     {
         setObjectName("message_text");
-        setProperty("text", text);  // for the test driver
+        setTextFormat(Qt::PlainText);
+        setText(text);
+        setAccessibleName(message);
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
@@ -84,6 +91,18 @@ private:
     QString text_;
 };
 
+// Qt's own texts (the box's button) in Spanish, like the program's. Loaded
+// with the first box: nothing the window shows at start-up needs them.
+void TranslateQt()
+{
+    static bool loaded = false;
+    if (std::exchange(loaded, true))
+        return;
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::Spanish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
 }  // namespace
 
 }  // namespace platform::qt
@@ -94,15 +113,21 @@ void ShowErrorBox(const std::string& caption, const std::string& message, const 
 {
     const QPointer<QWidget> active = QApplication::activeWindow();
     const QPointer<QWidget> focus = QApplication::focusWidget();
+    qt::TranslateQt();
     {
         QMessageBox box(QMessageBox::Critical, qt::ToQString(caption), qt::ToQString(message), QMessageBox::Ok, active);
         box.setTextFormat(Qt::PlainText);  // a count text is shown as typed, never as markup
         auto* label = box.findChild<QLabel*>("qt_msgbox_label");
         auto* grid = qobject_cast<QGridLayout*>(box.layout());
         if (label && grid) {
-            delete grid->replaceWidget(label, new qt::WrappedText(qt::ToQString(shown), &box));
+            delete grid->replaceWidget(label, new qt::WrappedText(qt::ToQString(shown), box.text(), &box));
             label->hide();
         }
+        // Nothing a screen reader meets in the box goes without a name.
+        if (auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label"))
+            icon->setAccessibleName("Error");
+        if (auto* buttons = box.findChild<QWidget*>("qt_msgbox_buttonbox"))
+            buttons->setAccessibleName("Botones");
         // As on Windows, Ctrl+C copies what the box says: here the message alone.
         QObject::connect(new QShortcut(QKeySequence::Copy, &box), &QShortcut::activated,
             [&box] { QGuiApplication::clipboard()->setText(box.text()); });

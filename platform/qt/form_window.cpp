@@ -7,6 +7,7 @@
 #include "resources.h"
 #include "x11.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -70,6 +71,14 @@ private:
     bool placed_ = false;
 };
 
+// A screen reader sees a form as a window (a frame), as it sees a
+// QMainWindow, not as a pane of another window.
+QAccessibleInterface* FormAccessible(const QString&, QObject* object)
+{
+    auto* window = dynamic_cast<FormWindow*>(object);
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
 // The form whose window holds the widget, or null for a window not ours.
 backend::Handle* FormOf(const QWidget* widget)
 {
@@ -121,11 +130,12 @@ namespace platform::backend {
 
 Handle* CreateForm(TForm* form)
 {
-    static const bool filtering = [] {
+    static const bool installed = [] {
         qApp->installEventFilter(new qt::KeyFilter(qApp));
+        QAccessible::installFactory(qt::FormAccessible);
         return true;
     }();
-    (void)filtering;
+    (void)installed;
     auto* handle = new Handle {.form = form, .kind = Kind::Form};
     handle->asForm.dpi = ScreenDpi();
     handle->widget = new qt::FormWindow(handle);

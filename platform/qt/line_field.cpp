@@ -23,27 +23,36 @@ LineField::LineField(QWidget* parent) : QWidget(parent)
 
 QClipboard* LineField::clipboard() { return QGuiApplication::clipboard(); }
 
+QString LineField::arriving(const QString& text)
+{
+    // As a native field keeps only what comes before a code 0: nothing the
+    // field does not show may reach the program.
+    const qsizetype zero = text.indexOf(QChar(0));
+    return InCodePage1252(zero < 0 ? text : text.first(zero));
+}
+
 void LineField::setText(const QString& text)
 {
     const QString old = text_.text();
-    text_.setText(text);
+    const qsizetype zero = text.indexOf(QChar(0));
+    text_.setText(zero < 0 ? text : text.first(zero));
     view_.scrollToStart();
     update();
     if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent event(this, 0, old, text);
+        QAccessibleTextUpdateEvent event(this, 0, old, text_.text());
         QAccessible::updateAccessibility(&event);
     }
 }
 
 void LineField::insert(const QString& text)
 {
-    text_.insert(InCodePage1252(text));
+    text_.insert(arriving(text));
     edited();
 }
 
 void LineField::replace(int start, int end, const QString& text)
 {
-    text_.replace(start, end, InCodePage1252(text));
+    text_.replace(start, end, arriving(text));
     edited();
 }
 

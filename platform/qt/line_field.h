@@ -23,10 +23,11 @@ public:
 
     // The field holds only characters of code page 1252: what is typed,
     // pasted or composed becomes its code page form as it arrives, so that
-    // what the field shows is what the program reads.
+    // what the field shows is what the program reads. A code 0 ends the
+    // program's texts, so whatever arrives ends before its first one.
     const QString& text() const { return text_.text(); }
     // Replaces the text and forgets the undo history; shown from its start.
-    // The program's own text, already in the code page.
+    // The program's own text, already in the code page (up to a code 0).
     void setText(const QString& text);
     // Replaces the selection, as a paste does.
     void insert(const QString& text);
@@ -82,7 +83,8 @@ private:
     void moved(bool selectionChanged = true);
 
     void initStyleOption(QStyleOptionFrame* option) const;
-    QRect lineRect() const;
+    QRect editRect() const;  // the style's room for text, margins included
+    QRect lineRect() const;  // one line of text in the font, inside it
     int caretWidth() const;
     QRect caretRect() const;
     QPointF textOrigin() const;
@@ -97,6 +99,8 @@ private:
     void scrollToCaret();
     void restartBlink();
     static QClipboard* clipboard();
+    // What arrives from outside as the field will hold it.
+    static QString arriving(const QString& text);
 
     LineText text_;
     LineView view_ {text_};

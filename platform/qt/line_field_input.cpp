@@ -119,13 +119,14 @@ bool LineField::editKey(QKeyEvent* event)
         removeTo(text_.previousCharacter(cursor), Kind::BackSpace);
         return true;
     }
-    // Ctrl with Alt is AltGr on some keyboards: its characters are text.
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool command = (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier);
+    // Ctrl, Alt, Super and Meta make a letter a shortcut or nothing, never
+    // text (QLineEdit refuses only Ctrl). AltGr, which the keyboard layout
+    // needs for characters such as the euro sign, is none of them.
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     // Every code from 0x20 up is a character, the soft hyphen and the
     // unassigned codes too; the DEL that Delete and BackSpace carry is not.
     const int key = event->key();
-    QString typed = InCodePage1252(event->text());
+    QString typed = arriving(event->text());
     typed.removeIf([key](QChar c) {
         return c.unicode() < 0x20 || (c.unicode() == 0x7F && (key == Qt::Key_Delete || key == Qt::Key_Backspace));
     });
@@ -192,7 +193,7 @@ void LineField::inputMethodEvent(QInputMethodEvent* event)
     }
     const bool commit = !event->commitString().isEmpty() || event->replacementLength() > 0;
     if (commit)
-        text_.insert(InCodePage1252(event->commitString()), Kind::Typed);
+        text_.insert(arriving(event->commitString()), Kind::Typed);
 
     LineView::Preedit preedit;
     preedit.text = ShownPreedit(event->preeditString());
@@ -288,7 +289,7 @@ void LineField::mouseReleaseEvent(QMouseEvent* event)
         const QString pasted = clipboard()->text(QClipboard::Selection);
         text_.moveCursor(position, false);
         if (!pasted.isEmpty())
-            text_.insert(InCodePage1252(pasted));
+            text_.insert(arriving(pasted));
         edited();
     }
 }

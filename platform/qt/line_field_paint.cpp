@@ -28,11 +28,16 @@ void LineField::initStyleOption(QStyleOptionFrame* option) const
     option->features = QStyleOptionFrame::None;
 }
 
-QRect LineField::lineRect() const
+QRect LineField::editRect() const
 {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+}
+
+QRect LineField::lineRect() const
+{
+    const QRect contents = editRect();
     const int height = fontMetrics().height();
     return {contents.x() + kHorizontalMargin, contents.y() + (contents.height() - height + 1) / 2,
         contents.width() - 2 * kHorizontalMargin, height};
@@ -43,7 +48,9 @@ int LineField::caretWidth() const { return style()->pixelMetric(QStyle::PM_TextC
 void LineField::fitView()
 {
     view_.setFont(font());
-    view_.setRoom(std::max(0, lineRect().width() - caretWidth()));
+    // The room needs no font metrics: measuring here, before the window's
+    // font is set, would load the toolkit's default font for nothing.
+    view_.setRoom(std::max(0, editRect().width() - 2 * kHorizontalMargin - caretWidth()));
 }
 
 void LineField::scrollTo(int start, int end)

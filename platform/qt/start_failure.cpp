@@ -97,9 +97,19 @@ std::string NoDisplayMessage(const std::string& problem)
     // Another window system asked for by name would win over DISPLAY.
     const std::string platform = Variable("QT_QPA_PLATFORM", "xcb");
     const std::string unset = platform.starts_with("xcb") || !WindowSystemNamed() ? "" : "env -u QT_QPA_PLATFORM ";
+    const std::string command = ProgramCommand();
+    const std::string x = "DISPLAY=:0 " + command;
+    if (!platform.starts_with("wayland"))
+        return std::string(kName) + " " + problem +
+            "\nRun it from a desktop session, or point it at a running X server, for example:\n    " + unset + x;
+    // Only Wayland was tried: a compositor's display is a socket in
+    // XDG_RUNTIME_DIR, or a full path.
+    const std::string runtime = Variable("XDG_RUNTIME_DIR", "");
+    const std::string where = runtime.empty() ? "XDG_RUNTIME_DIR, which is not set" : "XDG_RUNTIME_DIR, " + runtime;
     return std::string(kName) + " " + problem +
-        "\nRun it from a desktop session, or point it at a running X server, for example:\n    " + unset +
-        "DISPLAY=:0 " + ProgramCommand();
+        "\nRun it from a desktop session, or point WAYLAND_DISPLAY at a running Wayland compositor's display (in " +
+        where + "), or DISPLAY at a running X server, for example:\n    WAYLAND_DISPLAY=wayland-0 " + command +
+        "\n    " + unset + x;
 }
 
 void WatchStart()

@@ -130,6 +130,10 @@ Label* AsLabel(Handle* handle) { return handle->kind == Kind::Label ? static_cas
 Handle* CreateControl(Kind kind, TControl* control, Handle* form)
 {
     QWidget* widget = FaceOf(kind).make(control, Widget(form));
+    // Shown without a size, Qt would size the control to its text in the
+    // default font, loading a font the window never uses; the layer sets the
+    // bounds next.
+    widget->setGeometry(0, 0, 0, 0);
     widget->show();
     return new Handle {.widget = widget, .control = control, .kind = kind};
 }
@@ -192,6 +196,16 @@ void SetTabOrder(const std::vector<Handle*>& chain)
 {
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(Widget(chain[i - 1]), Widget(chain[i]));
+    // Screen readers read a window's controls in the order of its children:
+    // each control right after the label that names it, in tab order. The
+    // controls do not overlap, so raising them shows nothing different.
+    for (Handle* handle : chain) {
+        QWidget* widget = Widget(handle);
+        for (QLabel* label : widget->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == widget)
+                label->raise();
+        widget->raise();
+    }
 }
 
 void SetFocus(Handle* handle) { Widget(handle)->setFocus(Qt::OtherFocusReason); }

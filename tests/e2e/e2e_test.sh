@@ -78,6 +78,11 @@ actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 check "no maximize or resize" "0" "$(grep -cE 'MAXIMIZE|RESIZE' <<<"$actions")"
 check "can minimize" "1" "$(grep -c 'MINIMIZE' <<<"$actions")"
 check "icon" "1" "$(xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (32 x 32)')"
+# One font file at start-up, the window's own: nothing is measured in the
+# toolkit's default font on the way.
+if [ -z "${BQ_WINE_LOADER:-}" ]; then
+  check "font files loaded" 1 "$(awk '$6 ~ /\.(ttf|otf|ttc|pfb)$/ {print $6}' "/proc/$app/maps" | sort -u | wc -l)"
+fi
 read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 outer_width=$((402 + left + right))
 outer_height=$((142 + top + bottom))
@@ -121,6 +126,16 @@ xdotool windowactivate --sync "$window"
 sleep 0.3
 xdotool type --delay 30 "!"
 check "typing after minimise and restore" "HolaZ!" "$(field 200 24)"
+
+# On a Spanish keyboard: Alt, Super and Ctrl+Alt with a key type nothing,
+# AltGr types what the layout puts there.
+if [ -z "${BQ_WINE_LOADER:-}" ]; then
+  setxkbmap -layout es
+  key End alt+c super+s alt+shift+r ctrl+alt+x
+  for k in e 2; do xdotool keydown ISO_Level3_Shift key "$k" keyup ISO_Level3_Shift; done
+  check "Alt, Super and AltGr on a Spanish keyboard" "HolaZ!€@" "$(field 200 24)"
+  setxkbmap -layout us
+fi
 
 # Esc ends the program with exit code 0.
 key Escape

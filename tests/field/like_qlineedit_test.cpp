@@ -46,7 +46,10 @@ struct Action {
     }
 };
 
-Action T(const QString& text) { return {Action::Type, text}; }
+Action T(const QString& text, Qt::KeyboardModifiers modifiers = {})
+{
+    return {Action::Type, text, Qt::Key_unknown, modifiers};
+}
 Action K(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {Action::Key, {}, key, modifiers}; }
 Action M(Action::Kind kind, int at, int to = 0) { return {kind, {}, Qt::Key_unknown, {}, at, to}; }
 
@@ -69,6 +72,9 @@ struct State {
 
 constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
+constexpr Qt::KeyboardModifiers Meta = Qt::MetaModifier;  // Super on X11
+constexpr Qt::KeyboardModifiers AltGr = Qt::GroupSwitchModifier;
 
 bool Is(const Action& action, QKeySequence::StandardKey key)
 {
@@ -124,6 +130,15 @@ const KeptDifference kKept[] = {
             {{T("ab"), K(Qt::Key_Left), K(Qt::Key_Backspace), K(Qt::Key_Z, Ctrl), K(Qt::Key_Z, Ctrl),
                  K(Qt::Key_Z, Ctrl | Shift)},
                 "ab|"}}},
+    // A letter with Alt, Super or Meta is a shortcut or nothing, never text;
+    // QLineEdit refuses only Ctrl. AltGr's characters stay text.
+    {"Alt, Super or Meta with a letter inserts nothing",
+        [](const Action& action, const State&) {
+            return action.kind == Action::Type && (action.modifiers & (Alt | Meta));
+        },
+        KeptDifference::Skip,
+        {{{T("Hola"), T("c", Alt), T("s", Meta), T("R", Alt | Shift), T("x", Alt | Meta), T("e", Ctrl | Alt)},
+            "Hola|"}}},
 };
 
 // A field and a QLineEdit side by side. Neither takes the focus, so a click
@@ -205,7 +220,7 @@ private:
         switch (action.kind) {
         case Action::Type:
             for (const QChar c : action.text)
-                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), {});
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), action.modifiers);
             break;
         case Action::Key:
             QTest::keyClick(widget, action.key, action.modifiers);
@@ -317,6 +332,18 @@ TEST(LikeQLineEdit, UndoSteps)
             pair.Apply(action);
         EXPECT_EQ(pair.Field().Show().section(" (", 0, 0), QString(c.expected)) << c.name;
     }
+}
+
+TEST(LikeQLineEdit, AltGrTypes)
+{
+    const std::vector<Action> actions {T("e", AltGr), T("\u20AC", AltGr), T("@", AltGr | Shift)};
+    State edit {}, field {};
+    EXPECT_EQ(FirstDifference(actions, &edit, &field), -1)
+        << "QLineEdit " << edit.Show().toStdString() << ", ours " << field.Show().toStdString();
+    Pair pair;
+    for (const Action& action : actions)
+        pair.ApplyToField(action);
+    EXPECT_EQ(pair.Field().Show().section(" (", 0, 0), QString("e\u20AC@|"));
 }
 
 TEST(LikeQLineEdit, KeptDifferencesHoldAndQLineEditStillDiffers)

@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <functional>
+#include <string_view>
 
 using platform::qt::LineField;
 
@@ -245,11 +246,13 @@ TEST_F(Field, InputMethodsComposeAndSeeTheTextAroundTheCaret)
 TEST_F(Field, WhatArrivesIsKeptAsCodePage1252Keeps)
 {
     // Typed, pasted or composed: what the field shows is what the program
-    // reads, one "?" for each character outside the code page.
-    const std::pair<const char*, const char*> cases[] = {
+    // reads, one "?" for each character outside the code page, nothing from
+    // a code 0 on.
+    const std::pair<std::string_view, const char*> cases[] = {
         {"A\u03B1\U0001F600\u4E2DZ", "A???Z"},
         {"e\u0301\u00AD\u0081", "\u00E9\u00AD\u0081"},  // composed; soft hyphen and unassigned codes kept
         {"\u05D0\u05D1 \u20AC", "?? \u20AC"},
+        {std::string_view("a\0b\0c", 5), "a"},
     };
     const std::function<void(const QString&)> ways[] = {
         [&](const QString& text) { QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, text, {}); },
@@ -266,9 +269,12 @@ TEST_F(Field, WhatArrivesIsKeptAsCodePage1252Keeps)
     for (const auto& [utf8, kept] : cases)
         for (std::size_t way = 0; way < std::size(ways); ++way) {
             field.setText({});
-            ways[way](QString::fromUtf8(utf8));
+            ways[way](QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
             EXPECT_EQ(field.text(), QString::fromUtf8(kept)) << utf8 << ", way " << way;
         }
+    // The program's own text, the result of a shift to code 0 too.
+    field.setText(QString::fromLatin1("a\0b", 3));
+    EXPECT_EQ(field.text(), "a");
 
     // A composition shows already as it will be kept.
     const auto composing = [&](const char* utf8) {

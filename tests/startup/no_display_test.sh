@@ -16,21 +16,27 @@ run() {
   printf '%s\n%s' "$status" "$output"
 }
 
+# setting|problem|the examples that follow the advice, one per line, ";" between
+wayland="WAYLAND_DISPLAY=wayland-0 $program"
 cases=(
   "|needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set.|DISPLAY=:0 $program"
   "DISPLAY=:77|cannot reach the X display \":77\".|DISPLAY=:0 $program"
-  "WAYLAND_DISPLAY=nowhere|cannot reach the Wayland display \"nowhere\".|DISPLAY=:0 $program"
+  "WAYLAND_DISPLAY=nowhere|cannot reach the Wayland display \"nowhere\".|$wayland;DISPLAY=:0 $program"
   "DISPLAY=:77 WAYLAND_DISPLAY=nowhere|cannot reach the X display \":77\", nor the Wayland display \"nowhere\".|DISPLAY=:0 $program"
   "DISPLAY=foo|cannot reach the X display \"foo\".|DISPLAY=:0 $program"
-  "QT_QPA_PLATFORM=wayland|cannot reach the Wayland display \"wayland-0\".|env -u QT_QPA_PLATFORM DISPLAY=:0 $program"
+  "QT_QPA_PLATFORM=wayland|cannot reach the Wayland display \"wayland-0\".|$wayland;env -u QT_QPA_PLATFORM DISPLAY=:0 $program"
 )
 for entry in "${cases[@]}"; do
-  IFS='|' read -r setting problem advice <<<"$entry"
+  IFS='|' read -r setting problem examples <<<"$entry"
   result=$(run $setting)
   check "${setting:-no DISPLAY}: exit code" 1 "$(head -1 <<<"$result")"
   check "${setting:-no DISPLAY}: names the problem" "brenvik-quilmera $problem" "$(sed -n 2p <<<"$result")"
-  check "${setting:-no DISPLAY}: advice" "    $advice" "$(sed -n 4p <<<"$result")"
+  check "${setting:-no DISPLAY}: examples" "$examples" "$(tail -n +4 <<<"$result" | sed 's/^    //' | paste -sd';')"
 done
+
+# Where only Wayland was tried, the advice says where its displays are.
+result=$(run WAYLAND_DISPLAY=nowhere)
+check "Wayland only: where displays are" "in XDG_RUNTIME_DIR, $empty" "$(sed -n 3p <<<"$result" | grep -o "in XDG_RUNTIME_DIR, [^)]*")"
 
 # Without Qt's Wayland plugin, as where qt6-wayland is not installed: Qt's
 # platform plugins folder without it, in a mount namespace of the test's own.

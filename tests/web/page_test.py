@@ -7,29 +7,17 @@ import functools
 import http.server
 import json
 import os
-import shutil
 import sys
-import tempfile
 import threading
 import unittest
 
-try:
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-    from selenium.webdriver.common.by import By
-    from selenium.webdriver.common.keys import Keys
-    from selenium.webdriver.support.ui import WebDriverWait
-except ImportError:
-    print("python3-selenium is missing (scripts/install-web-deps test installs it)")
-    sys.exit(77)
+from chromium import Browser
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
 
 PAGE = os.path.abspath(sys.argv[1])
 VERSION = sys.argv[2]
-CHROMIUM = shutil.which("chromium")
-DRIVER = shutil.which("chromedriver")
-if not CHROMIUM or not DRIVER:
-    print("chromium or chromium-driver is missing (scripts/install-web-deps test installs them)")
-    sys.exit(77)
 
 # The fields, by the labels that name them.
 SOURCE = "Texto"
@@ -37,17 +25,6 @@ COUNT = "N\u00ba posiciones a desplazar"
 RESULT = "Resultado"
 FOCUS_IN_SOURCE = ("var label = Array.from(document.querySelectorAll('label')).find(l => l.textContent == 'Texto');"
                    " return !!label && document.activeElement.id == label.htmlFor")
-
-
-def start_browser(profile):
-    options = webdriver.ChromeOptions()
-    options.binary_location = CHROMIUM
-    for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--user-data-dir=" + profile, "--window-size=800,600"):
-        options.add_argument(flag)
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    return webdriver.Chrome(service=Service(DRIVER, log_output=os.devnull), options=options)
 
 
 class Server(threading.Thread):
@@ -71,13 +48,12 @@ class PageTest:
 
     @classmethod
     def setUpClass(cls):
-        cls.profile = tempfile.mkdtemp()
-        cls.browser = start_browser(cls.profile)
+        cls.chromium = Browser()
+        cls.browser = cls.chromium.driver
 
     @classmethod
     def tearDownClass(cls):
-        cls.browser.quit()
-        shutil.rmtree(cls.profile, ignore_errors=True)
+        cls.chromium.close()
 
     def setUp(self):
         self.browser.get(self.url())
@@ -159,7 +135,9 @@ class PageTest:
         self.assertEqual(box.find_element(By.TAG_NAME, "p").text, "'abc' no es un valor entero v\u00e1lido.")
         self.assertEqual(self.focused(), "Aceptar")
         box.find_element(By.TAG_NAME, "button").click()
-        self.assertEqual(self.js("return document.querySelectorAll('dialog').length"), 0)
+        # The dialog's close event comes as a task of its own.
+        WebDriverWait(self.browser, 10).until(lambda b: b.execute_script(
+            "return document.querySelectorAll('dialog').length == 0"))
         self.assertEqual(self.focused(), "Calcular")
         self.assertEqual(self.value(RESULT), "")
 

@@ -21,18 +21,11 @@ var BQ = {
   },
   get: function(id) { return BQ.elements[id]; },
 
+  // The WHATWG's windows-1252 is this code page with the five unassigned
+  // codes as C1 controls, as here.
+  decoder: new TextDecoder('windows-1252'),
   decode: function(pointer, length) {
-    var parts = [];
-    for (var start = 0; start < length; start += 8192) {
-      var codes = [];
-      var end = Math.min(length, start + 8192);
-      for (var i = start; i < end; ++i) {
-        var code = HEAPU8[pointer + i];
-        codes.push(code >= 0x80 && code < 0xA0 ? BQ.high[code - 0x80] : code);
-      }
-      parts.push(String.fromCharCode.apply(null, codes));
-    }
-    return parts.join('');
+    return BQ.decoder.decode(HEAPU8.subarray(pointer, pointer + length));
   },
   // The code page 1252 byte of a character, or -1 for one outside it.
   byteOf: function(code) {
@@ -54,6 +47,10 @@ var BQ = {
     var n = 0;
     for (var i = 0; i < text.length; ++i) {
       var code = text.charCodeAt(i);
+      if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+        out[n++] = code;
+        continue;
+      }
       if (code >= 0xD800 && code < 0xDC00 && i + 1 < text.length) {
         var next = text.charCodeAt(i + 1);
         if (next >= 0xDC00 && next < 0xE000)
@@ -77,15 +74,7 @@ var BQ = {
   inCodePage: function(text) {
     return /^[\0-\x7F\xA0-\xFF]*$/.test(text) ? text : BQ.decodeBytes(BQ.bytes(text));
   },
-  decodeBytes: function(bytes) {
-    var codes = [];
-    for (var i = 0; i < bytes.length; ++i)
-      codes.push(bytes[i] >= 0x80 && bytes[i] < 0xA0 ? BQ.high[bytes[i] - 0x80] : bytes[i]);
-    var parts = [];
-    for (var start = 0; start < codes.length; start += 8192)
-      parts.push(String.fromCharCode.apply(null, codes.slice(start, start + 8192)));
-    return parts.join('');
-  },
+  decodeBytes: function(bytes) { return BQ.decoder.decode(bytes); },
 
   dpr: function() { return window.devicePixelRatio || 1; },
   css: function(pixels) { return (pixels / BQ.dpr()) + 'px'; },

@@ -100,7 +100,7 @@ var BQ = {
   },
   // Esc wherever the focus is, Enter on a button: the form sees them first.
   keyDown: function(event) {
-    var keys = { Escape: 3, Enter: 2 };
+    var keys = { Escape: 3, Enter: 2 };  // TKey's values (keys.h)
     var key = keys[event.key];
     if (!key || !BQ.mainForm || document.querySelector('dialog[open]'))
       return;
@@ -111,7 +111,8 @@ var BQ = {
       event.preventDefault();
   },
   focusCause: function() {
-    // 0 left click, 2 the page or the error box gave it back, 3 any other.
+    // TFocusCause's values (keys.h): 0 a left click, 2 the page or the error
+    // box gave it back, 3 any other way.
     var cause = BQ.restoring || BQ.away ? 2 : BQ.mouse ? 0 : 3;
     BQ.away = false;
     return cause;
@@ -136,6 +137,7 @@ var BQ = {
     document.body.append(form);
     return BQ.add(form);
   },
+  // kind is backend::Kind's value: 1 label, 2 edit, 3 button, 4 radio button.
   makeControl: function(kind, owner, formId) {
     var form = BQ.get(formId);
     var element;

@@ -113,6 +113,22 @@ class PageTest:
                        " return [r.width * devicePixelRatio, r.height * devicePixelRatio]")
         self.assertEqual([round(x) for x in size], [402, 142])
 
+    def test_density(self):
+        # At twice the density (a zoom, another screen) the form is laid out
+        # for it: twice as large give or take the font's rounding, in shape.
+        size = ("var r = document.querySelector('.bq-client').getBoundingClientRect();"
+                " return [r.width * devicePixelRatio, r.height * devicePixelRatio]")
+        self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                     {"width": 800, "height": 600, "deviceScaleFactor": 2, "mobile": False})
+        try:
+            WebDriverWait(self.browser, 10).until(lambda b: b.execute_script(size)[0] > 1.5 * 402)
+            width, height = self.js(size)
+            self.assertTrue(1.8 <= width / 402 <= 2.2, width)
+            self.assertAlmostEqual(width / 402, height / 142, delta=0.05)
+            self.assertEqual(self.js("return devicePixelRatio"), 2)
+        finally:
+            self.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
     def test_shifts(self):
         cases = [("Hola", "3", True, "Krod"),
                  ("\u00f1\u00ed\u20ac", "3", True, "\u00f4\u00f0\u0192"),

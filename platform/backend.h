@@ -103,13 +103,18 @@ TRect OuterRect(Handle* form);
 // Moves the form's frame to a desktop position.
 void MoveOuter(Handle* form, int left, int top);
 
-// Runs the event loop until QuitLoop.
+// Runs the event loop until QuitLoop. Qt and Win32 return from it then. A
+// web page cannot wait: it leaves main there, with the program kept alive,
+// and nothing after the call runs; the page's events run the program, and
+// QuitLoop tells the user that it has ended.
 void RunLoop();
 void QuitLoop();
 // A modal box with the stop icon and one button, titled `caption`, showing
 // `shown` (the message, abbreviated when too long to lay out); where the
 // toolkit lets screen readers and Ctrl+C take a text of its own, they get
 // `message` whole. Gives the active window and focus back when it closes.
+// Qt and Win32 return once it is closed; a web page returns at once, with
+// the box shown over the page, which takes no input until it closes.
 void ShowErrorBox(const std::string& caption, const std::string& message, const std::string& shown);
 
 }  // namespace platform::backend

@@ -18,6 +18,7 @@ std::string CalcularResultado(const std::string& origen, const std::string& text
         return {};
     const std::int32_t cuenta = StrToInt(textoCuenta);
     std::string resultado;
+#ifdef __cpp_lib_string_resize_and_overwrite
     // One pass, each character's result after the last, with no zero-filling
     // first. The callback's size argument is not trusted: GCC 12's libstdc++
     // hands over the new capacity there, not the size asked for.
@@ -25,5 +26,10 @@ std::string CalcularResultado(const std::string& origen, const std::string& text
         Desplazar(origen, cuenta, sumar, out);
         return origen.size();
     });
+#else
+    // Emscripten 3.1's C++ library has no resize_and_overwrite yet.
+    resultado.resize(origen.size());
+    Desplazar(origen, cuenta, sumar, resultado.data());
+#endif
     return resultado;
 }

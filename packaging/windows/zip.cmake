@@ -1,8 +1,11 @@
-# cmake -DSTAGE=DIR -DOUTPUT=FILE.zip -P zip.cmake
-# The portable zip: the program, its licence and LEEME.txt, in that order,
-# with no owner or extra attributes, and with SOURCE_DATE_EPOCH set every
-# file's time is that one.
+# cmake -DSTAGE=DIR -DOUTPUT=FILE.zip [-DFILES=A;B;C] -P zip.cmake
+# The portable zip: the program, its licence and LEEME.txt, in that order
+# (or FILES, for the web version's), with no owner or extra attributes, and
+# with SOURCE_DATE_EPOCH set every file's time is that one.
 set(files brenvik-quilmera.exe LEEME.txt LICENSE.txt)
+if(DEFINED FILES)
+  set(files ${FILES})
+endif()
 # Zip stores local times.
 set(ENV{TZ} UTC)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})

@@ -22,7 +22,7 @@ for msi in "$dist"/*.msi; do
   msiextract -C "$work/$name" "$msi" >/dev/null
   signed+=("$name|$msi" "$name: its program|$(find "$work/$name" -name brenvik-quilmera.exe)")
 done
-for zip in "$dist"/*.zip; do
+for zip in "$dist"/*-win*.zip; do  # the web zip holds no program to sign
   name=$(basename "$zip")
   unzip -q "$zip" brenvik-quilmera.exe -d "$work/$name"
   signed+=("$name: its program|$work/$name/brenvik-quilmera.exe")

@@ -1,0 +1,75 @@
+"""The web version against its floors, side by side in one headless Chromium:
+page load until the form is painted (first contentful paint) against a bare
+page showing one label; "Calcular" on a 1 MiB source until painted against
+setting a 1 MiB <input> value; and the HTML file's size.
+
+usage: web_bench.py PAGE.html [RUNS]"""
+import os
+import statistics
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+from chromium import Browser  # noqa: E402
+from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
+
+page = os.path.abspath(sys.argv[1])
+runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+
+BARE = """<!doctype html><html lang="es"><head><meta charset="utf-8"><title>Brenvik Quilmera</title></head>
+<body><label for="s">Texto</label> <input id="s"> <input id="f"></body></html>"""
+
+# Until the change is painted: the frame after it, then the task after that.
+PAINTED = """var done = arguments[arguments.length - 1];
+var start = performance.now();
+(%s)();
+requestAnimationFrame(function() { setTimeout(function() { done(performance.now() - start); }, 0); });"""
+CALCULAR = PAINTED % """function() {
+  var source = Array.from(document.querySelectorAll('label')).find(l => l.textContent == 'Texto').control;
+  Array.from(document.querySelectorAll('button')).find(b => b.textContent == 'Calcular').click();
+}"""
+SET_VALUE = PAINTED % "function() { document.getElementById('f').value = window.text; }"
+FILL = """var text = 'a'.repeat(1 << 20);
+var label = Array.from(document.querySelectorAll('label')).find(l => l.textContent == 'Texto');
+(label.control || document.getElementById(label.htmlFor)).value = text;
+window.text = text;"""
+
+
+def first_paint(browser, url):
+    browser.get(url)
+    WebDriverWait(browser, 10).until(lambda b: b.execute_script(
+        "return performance.getEntriesByName('first-contentful-paint').length"))
+    return browser.execute_script("return performance.getEntriesByName('first-contentful-paint')[0].startTime")
+
+
+def action(browser, url, script):
+    browser.get(url)
+    WebDriverWait(browser, 10).until(lambda b: b.execute_script("return document.querySelector('label') != null"))
+    browser.execute_script(FILL)
+    return browser.execute_async_script(script)
+
+
+with tempfile.TemporaryDirectory() as folder, Browser() as browser:
+    bare = os.path.join(folder, "bare.html")
+    with open(bare, "w") as out:
+        out.write(BARE)
+    ours, floor = "file://" + page, "file://" + bare
+    loads, bare_loads, calcular, set_value = [], [], [], []
+    for run in range(runs):
+        # Alternate which goes first.
+        pairs = [(loads, lambda: first_paint(browser, ours)), (bare_loads, lambda: first_paint(browser, floor)),
+                 (calcular, lambda: action(browser, ours, CALCULAR)),
+                 (set_value, lambda: action(browser, floor, SET_VALUE))]
+        if run % 2:
+            pairs = [pairs[1], pairs[0], pairs[3], pairs[2]]
+        for figures, measure in pairs:
+            figures.append(measure())
+
+size = os.path.getsize(page)
+rows = [("page load until the form is painted", statistics.median(loads), statistics.median(bare_loads), "1.5"),
+        ("Calcular on 1 MiB until painted", statistics.median(calcular), statistics.median(set_value), "1.3")]
+print("| measure | brenvik-quilmera.html | floor | ratio | goal |")
+print("|---|---|---|---|---|")
+for name, value, base, goal in rows:
+    print("| %s | %.1f ms | %.1f ms | %.2f | ≤ %s |" % (name, value, base, value / base, goal))
+print("| HTML file size | %d KiB | | | ≤ 400 KiB |" % round(size / 1024))

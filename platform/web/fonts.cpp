@@ -1,0 +1,33 @@
+// Text measures, from the browser's own layout of the font.
+#include "backend.h"
+
+#include <emscripten.h>
+
+#include <cmath>
+
+namespace {
+
+EM_JS(double, bq_text_height, (const char* name, int height), {
+    var metrics = BQ.measure(UTF8ToString(name), height, "Hg");
+    return metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+});
+EM_JS(double, bq_text_width, (const char* name, int height, const char* bytes, int length),
+    { return BQ.measure(UTF8ToString(name), height, BQ.decode(bytes, length)).width; });
+
+}  // namespace
+
+namespace platform::backend {
+
+// Font names are ASCII; the measures are in device pixels, as the font's height.
+int TextHeight(const TFont& font)
+{
+    return static_cast<int>(std::ceil(bq_text_height(font.Name.c_str(), font.Height)));
+}
+
+int TextWidth(const TFont& font, const std::string& text)
+{
+    return static_cast<int>(
+        std::ceil(bq_text_width(font.Name.c_str(), font.Height, text.data(), static_cast<int>(text.size()))));
+}
+
+}  // namespace platform::backend

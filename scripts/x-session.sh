@@ -69,10 +69,11 @@ stop_x_session() {
 }
 
 # wait_for_window TITLE_REGEX [TENTHS]: prints the first visible window whose
-# title matches, or nothing when none appears in time.
+# title matches, or nothing when none appears in time (30 s unless told: a
+# 32-bit Wine program under qemu-i386 takes seconds).
 wait_for_window() {
   local found=""
-  for _ in $(seq "${2:-100}"); do
+  for _ in $(seq "${2:-300}"); do
     found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
     [ -n "$found" ] && break
     sleep 0.1

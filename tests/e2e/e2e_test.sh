@@ -27,9 +27,10 @@ start() {
   [ -z "$x_session_wm" ] || x_session_wm_running || { echo "NOTE: the window manager has gone:"; cat "$x_session_dir/openbox.log"; }
 }
 
-# Waits for the program to end; prints its exit code, or "running".
+# Waits for the program to end (up to 30 s); prints its exit code, or
+# "running".
 ended() {
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     kill -0 "$app" 2>/dev/null || { wait "$app"; echo $?; app=""; return; }
     sleep 0.1
   done
@@ -55,7 +56,7 @@ field() {
   printf '%s' "$marker" | xclip -i -selection clipboard
   click "$1" "$2"
   xdotool key ctrl+a ctrl+c
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     text=$(xclip -o -selection clipboard 2>/dev/null)
     [ "$text" != "$marker" ] && break
     sleep 0.1
@@ -105,13 +106,13 @@ click 157 49
 key ctrl+a
 xdotool type --delay 30 "tres"
 click 345 49
-box=$(wait_for_window "^Brenvik Quilmera\$" 50)
+box=$(wait_for_window "^Brenvik Quilmera\$")
 check "error box appears, titled without the version" "WM_NAME(STRING) = \"Brenvik Quilmera\"" \
   "$(xprop -id "${box:-0}" WM_NAME 2>/dev/null)"
-check "the box has the focus" "$box" "$(xdotool getwindowfocus)"
+check "the box has the focus" "$box" "$(settled "$box" xdotool getwindowfocus)"
 key Return
-check "the box is gone" "" "$(xdotool search --onlyvisible --name '^Brenvik Quilmera$' 2>/dev/null)"
-check "the main window is active again" "$window" "$(xdotool getactivewindow)"
+check "the box is gone" "" "$(settled "" xdotool search --onlyvisible --name '^Brenvik Quilmera$' 2>/dev/null)"
+check "the main window is active again" "$window" "$(settled "$window" xdotool getactivewindow)"
 check "result kept after the error" "Eli^W" "$(result)"
 
 # Back to the front, a field keeps its caret: typing adds to the text.

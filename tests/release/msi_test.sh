@@ -140,8 +140,12 @@ for entry in "${installs[@]}"; do
     window=$(wait_for_window "^Brenvik Quilmera ${version//./\\.}\$" 300)
     check "$name: started from the shortcut, the window shows" yes "$([ -n "$window" ] && echo yes)"
     pid=$(xprop -id "${window:-0}" _NET_WM_PID 2>/dev/null | awk '{print $NF}')
+    # Wine shows a process's Windows command line in place of its own; under
+    # qemu-i386 that stays inside the emulated process, and the loader's
+    # arguments show instead.
     check "$name: the window is the installed program's" 1 \
-      "$(tr '\0' '\n' <"/proc/${pid:-0}/cmdline" 2>/dev/null | grep -cFx "C:\\$dir\\Brenvik Quilmera\\brenvik-quilmera.exe")"
+      "$(tr '\0' '\n' <"/proc/${pid:-0}/cmdline" 2>/dev/null |
+        grep -cFx -e "C:\\$dir\\Brenvik Quilmera\\brenvik-quilmera.exe" -e "$installed/brenvik-quilmera.exe")"
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
   else
     echo "not run: $name: the 32-bit program under Wine ($wine32_reason)"

@@ -105,6 +105,10 @@ wine32_way() {
     [ "$want" == qemu ] && wine32_reason="qemu-i386 is not in $qemu_dir (scripts/install-windows-deps test)"
     return 1
   fi
+  if [ "$(id -u)" -ne 0 ]; then
+    wine32_reason="through qemu-i386 every id maps to itself in a user namespace, which takes root"
+    return 1
+  fi
   if ! output=$(unshare --user true 2>&1); then
     wine32_reason="no user namespaces here: $output"
     return 1

@@ -40,17 +40,23 @@ windows_build() {
   windows_toolchain=cmake/mingw-$windows_cpu.cmake
 }
 
-# Whether this kernel runs 32-bit x86 programs at all: a four-instruction
-# program, assembled and linked here, that exits with 42.
-kernel_runs_32bit() {
-  local dir
+# run_i386_probe [RUNNER...]: a four-instruction 32-bit x86 program,
+# assembled and linked here, run (by RUNNER if given); it exits with 42.
+run_i386_probe() {
+  local dir status
   dir=$(mktemp -d)
   printf '.globl _start\n_start:\n movl $1, %%eax\n movl $42, %%ebx\n int $0x80\n' >"$dir/probe.s"
-  as --32 "$dir/probe.s" -o "$dir/probe.o" 2>/dev/null && ld -m elf_i386 "$dir/probe.o" -o "$dir/probe" 2>/dev/null
-  "$dir/probe" 2>/dev/null
-  local status=$?
+  as --32 "$dir/probe.s" -o "$dir/probe.o" 2>/dev/null && ld -m elf_i386 "$dir/probe.o" -o "$dir/probe" 2>/dev/null &&
+    "$@" "$dir/probe"
+  status=$?
   rm -rf "$dir"
-  [ "$status" -eq 42 ]
+  return "$status"
+}
+
+# Whether this kernel runs 32-bit x86 programs at all.
+kernel_runs_32bit() {
+  run_i386_probe 2>/dev/null
+  [ $? -eq 42 ]
 }
 
 # Where scripts/install-windows-deps puts qemu-user for the 32-bit suites on
@@ -114,7 +120,7 @@ wine32_way() {
     return 1
   fi
   # The whole way, tried: a 32-bit program through qemu in the namespace.
-  output=$(run_wine32_probe 2>&1)
+  output=$(run_i386_probe in_qemu_namespace 2>&1)
   status=$?
   if [ "$status" -ne 42 ]; then
     wine32_reason=$(tail -1 <<<"$output")
@@ -135,17 +141,6 @@ run_wine32() {
   else
     BQ_WINE32_RUNNING=${wine32_way:-native} "$@"
   fi
-}
-
-run_wine32_probe() {
-  local dir status
-  dir=$(mktemp -d)
-  printf '.globl _start\n_start:\n movl $1, %%eax\n movl $42, %%ebx\n int $0x80\n' >"$dir/probe.s"
-  as --32 "$dir/probe.s" -o "$dir/probe.o" && ld -m elf_i386 "$dir/probe.o" -o "$dir/probe" &&
-    in_qemu_namespace "$dir/probe"
-  status=$?
-  rm -rf "$dir"
-  return "$status"
 }
 
 # in_qemu_namespace COMMAND...: COMMAND in the namespace run_wine32 describes.

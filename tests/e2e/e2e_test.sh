@@ -112,14 +112,27 @@ check "error box appears, titled without the version" "WM_NAME(STRING) = \"Brenv
 check "the box has the focus" "$box" "$(settled "$box" xdotool getwindowfocus)"
 key Return
 check "the box is gone" "" "$(settled "" xdotool search --onlyvisible --name '^Brenvik Quilmera$' 2>/dev/null)"
-check "the main window is active again" "$window" "$(settled "$window" xdotool getactivewindow)"
+check "the main window is active again" "$window" "$(settled "$window" xdotool getactivewindow 2>/dev/null)"
 check "result kept after the error" "Eli^W" "$(result)"
 
 # Back to the front, a field keeps its caret: typing adds to the text.
 click 200 24
 xdotool windowminimize --sync "$window"
 xdotool windowactivate --sync "$window"
-sleep 0.3
+# The window manager's activation can come before the program has handled the
+# restore (a 32-bit Wine program under qemu-i386), and keys sent meanwhile are
+# lost: the character before the caret, selected and copied, shows that keys
+# reach the field again (sent again after 3 s without it, up to 30 s); the
+# caret goes back where it was.
+printf '%s' "no copy" | xclip -i -selection clipboard
+for _ in $(seq 10); do
+  xdotool key shift+Left ctrl+c
+  for _ in $(seq 30); do
+    [ "$(xclip -o -selection clipboard 2>/dev/null)" == Z ] && break 2
+    sleep 0.1
+  done
+done
+key shift+Right
 xdotool type --delay 30 "!"
 check "typing after minimise and restore" "HolaZ!" "$(field 200 24)"
 

@@ -74,6 +74,13 @@ stop_x_session() {
   return 0
 }
 
+# clipboard: the clipboard's text, failing after 5 s without it. A request
+# that reaches an owner as it gives the selection up is never answered, and
+# xclip would wait for ever.
+clipboard() {
+  timeout 5 xclip -o -selection clipboard 2>/dev/null
+}
+
 # wait_for_window TITLE_REGEX [TENTHS]: prints the first visible window whose
 # title matches, or nothing when none appears in time (30 s unless told: a
 # 32-bit Wine program under qemu-i386 takes seconds).

@@ -57,8 +57,7 @@ field() {
   click "$1" "$2"
   xdotool key ctrl+a ctrl+c
   for _ in $(seq 300); do
-    text=$(xclip -o -selection clipboard 2>/dev/null)
-    [ "$text" != "$marker" ] && break
+    text=$(clipboard) && [ "$text" != "$marker" ] && break
     sleep 0.1
   done
   printf '%s' "$text"
@@ -128,7 +127,7 @@ printf '%s' "no copy" | xclip -i -selection clipboard
 for _ in $(seq 10); do
   xdotool key shift+Left ctrl+c
   for _ in $(seq 30); do
-    [ "$(xclip -o -selection clipboard 2>/dev/null)" == Z ] && break 2
+    [ "$(clipboard)" == Z ] && break 2
     sleep 0.1
   done
 done

@@ -59,14 +59,17 @@ click() {  # click X Y in the window's client area
 # A field's whole text, through the clipboard: field X Y. The copy must
 # replace a marker put there first, so that one that never happened cannot
 # pass for an earlier one's text.
-copied() { [ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]; }
+copied() {
+  local text
+  text=$(clipboard) && [ "$text" != "$1" ]
+}
 field() {
   local marker="no copy $RANDOM$RANDOM"
   printf '%s' "$marker" | xclip -i -selection clipboard
   click "$1" "$2"
   xdotool key ctrl+a ctrl+c
   until_true copied "$marker"
-  xclip -o -selection clipboard 2>/dev/null
+  clipboard
 }
 key() { xdotool key --delay 30 "$@"; sleep 0.3; }
 taskbar_button() { probe taskbar | head -1 | cut -f1; }

@@ -27,9 +27,19 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_CXX_FLAGS_RELEASE_INIT "-Os -DNDEBUG")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 # Tests run under Wine; the caller provides WINEPREFIX, DISPLAY and the locale.
-# The scripts' side of this mapping is windows_build in scripts/wine-session.sh.
+# The loader is found as scripts/wine-session.sh finds it (wine_tool), which
+# names it for the test builds: Debian's /usr/lib/wine, the multiarch and
+# other distributions' folders, WineHQ's /opt builds, then the PATH. A WoW64
+# Wine's one "wine" runs both builds.
 if(BQ_MINGW_TRIPLE MATCHES "^x86_64")
-  set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
+  set(names wine64 wine)
 else()
-  set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine)
+  set(names wine)
+endif()
+set(wine_dirs /usr/lib/wine /usr/lib/x86_64-linux-gnu/wine /usr/lib/i386-linux-gnu/wine /usr/lib64/wine
+  /usr/lib32/wine /opt/wine-stable/bin /opt/wine-devel/bin /opt/wine-staging/bin)
+find_program(BQ_WINE_LOADER NAMES ${names} PATHS ${wine_dirs} NO_DEFAULT_PATH)
+find_program(BQ_WINE_LOADER NAMES ${names})
+if(BQ_WINE_LOADER)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${BQ_WINE_LOADER})
 endif()

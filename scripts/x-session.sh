@@ -12,9 +12,15 @@ start_x_session() {
   # before it answers: then a new one starts. -noreset: by default the server
   # resets when its last client leaves (the check below, a test's probe), and
   # drops any client that connects meanwhile.
+  # In run_wine32's pid namespace (scripts/wine-session.sh) the lock files of
+  # the machine's other X servers name processes it cannot see, which the
+  # server would take for stale and delete: there it takes no lock files,
+  # and a display in use is still refused by its socket.
+  local lock=()
+  [ "${BQ_WINE32_RUNNING:-}" == qemu ] && lock=(-nolock)
   for attempt in 1 2 3; do
     rm -f "$x_session_dir/display"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$x_session_dir/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset "${lock[@]}" 3>"$x_session_dir/display" 2>/dev/null &
     x_session_xvfb=$!
     for _ in $(seq 100); do
       [ -s "$x_session_dir/display" ] || ! kill -0 "$x_session_xvfb" 2>/dev/null && break
@@ -69,11 +75,19 @@ stop_x_session() {
   return 0
 }
 
+# clipboard: the clipboard's text, failing after 5 s without it. A request
+# that reaches an owner as it gives the selection up is never answered, and
+# xclip would wait for ever.
+clipboard() {
+  timeout 5 xclip -o -selection clipboard 2>/dev/null
+}
+
 # wait_for_window TITLE_REGEX [TENTHS]: prints the first visible window whose
-# title matches, or nothing when none appears in time.
+# title matches, or nothing when none appears in time (30 s unless told: a
+# 32-bit Wine program under qemu-i386 takes seconds).
 wait_for_window() {
   local found=""
-  for _ in $(seq "${2:-100}"); do
+  for _ in $(seq "${2:-300}"); do
     found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
     [ -n "$found" ] && break
     sleep 0.1

@@ -11,6 +11,20 @@ check() {
   fi
 }
 
+# settled EXPECTED COMMAND...: COMMAND's output once it is EXPECTED, else
+# its last after 30 s. For what shows a moment after the step that causes it:
+# 32-bit programs under qemu-i386 take several times as long.
+settled() {
+  local expected=$1 actual
+  shift
+  for _ in $(seq 300); do
+    actual=$("$@")
+    [ "$actual" == "$expected" ] && break
+    sleep 0.1
+  done
+  printf '%s' "$actual"
+}
+
 finish_checks() {
   echo "$passes passed, $failures failed"
   [ "$failures" -eq 0 ]

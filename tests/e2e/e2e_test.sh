@@ -27,9 +27,10 @@ start() {
   [ -z "$x_session_wm" ] || x_session_wm_running || { echo "NOTE: the window manager has gone:"; cat "$x_session_dir/openbox.log"; }
 }
 
-# Waits for the program to end; prints its exit code, or "running".
+# Waits for the program to end (up to 30 s); prints its exit code, or
+# "running".
 ended() {
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     kill -0 "$app" 2>/dev/null || { wait "$app"; echo $?; app=""; return; }
     sleep 0.1
   done
@@ -55,9 +56,8 @@ field() {
   printf '%s' "$marker" | xclip -i -selection clipboard
   click "$1" "$2"
   xdotool key ctrl+a ctrl+c
-  for _ in $(seq 50); do
-    text=$(xclip -o -selection clipboard 2>/dev/null)
-    [ "$text" != "$marker" ] && break
+  for _ in $(seq 300); do
+    text=$(clipboard) && [ "$text" != "$marker" ] && break
     sleep 0.1
   done
   printf '%s' "$text"
@@ -110,20 +110,33 @@ click 157 49
 key ctrl+a
 xdotool type --delay 30 "tres"
 click 345 49
-box=$(wait_for_window "^Brenvik Quilmera\$" 50)
+box=$(wait_for_window "^Brenvik Quilmera\$")
 check "error box appears, titled without the version" "WM_NAME(STRING) = \"Brenvik Quilmera\"" \
   "$(xprop -id "${box:-0}" WM_NAME 2>/dev/null)"
-check "the box has the focus" "$box" "$(xdotool getwindowfocus)"
+check "the box has the focus" "$box" "$(settled "$box" xdotool getwindowfocus)"
 key Return
-check "the box is gone" "" "$(xdotool search --onlyvisible --name '^Brenvik Quilmera$' 2>/dev/null)"
-check "the main window is active again" "$window" "$(xdotool getactivewindow)"
+check "the box is gone" "" "$(settled "" xdotool search --onlyvisible --name '^Brenvik Quilmera$' 2>/dev/null)"
+check "the main window is active again" "$window" "$(settled "$window" xdotool getactivewindow 2>/dev/null)"
 check "result kept after the error" "Eli^W" "$(result)"
 
 # Back to the front, a field keeps its caret: typing adds to the text.
 click 200 24
 xdotool windowminimize --sync "$window"
 xdotool windowactivate --sync "$window"
-sleep 0.3
+# The window manager's activation can come before the program has handled the
+# restore (a 32-bit Wine program under qemu-i386), and keys sent meanwhile are
+# lost: the character before the caret, selected and copied, shows that keys
+# reach the field again (sent again after 3 s without it, up to 30 s); the
+# caret goes back where it was.
+printf '%s' "no copy" | xclip -i -selection clipboard
+for _ in $(seq 10); do
+  xdotool key shift+Left ctrl+c
+  for _ in $(seq 30); do
+    [ "$(clipboard)" == Z ] && break 2
+    sleep 0.1
+  done
+done
+key shift+Right
 xdotool type --delay 30 "!"
 check "typing after minimise and restore" "HolaZ!" "$(field 200 24)"
 

@@ -2,9 +2,13 @@
 # The MSIs of a release. Both: what their tables say (msiinfo). Under Wine,
 # in a private prefix: msiexec /i /qn installs the program and its licence
 # into Program Files, a Start menu shortcut to it and the Apps and Features
-# entry; the program starts from its shortcut and shows its window (the
-# 32-bit one only where this kernel runs 32-bit programs); msiexec /x /qn
-# removes all of it; and a later version installed over it replaces it.
+# entry; the program starts from its shortcut and shows its window; msiexec
+# /x /qn removes all of it; and a later version installed over it replaces
+# it. The x86 one in a 64-bit prefix, where it goes to Program Files (x86), and
+# in a 32-bit one (WINEARCH=win32), as on 32-bit Windows. 32-bit programs run
+# the way wine32_way (scripts/wine-session.sh) chooses: through qemu-i386 this
+# whole test runs in its namespace; where neither way works, what needs them
+# says so.
 set -uo pipefail
 dist=$(cd "${1:?usage: msi_test.sh DIST_DIR VERSION}" && pwd)
 version=${2:?usage: msi_test.sh DIST_DIR VERSION}
@@ -18,14 +22,18 @@ cleanup() {
   stop_x_session
   rm -rf "$work"
 }
+wine32_way
+if [ "$wine32_way" == qemu ] && [ -z "${BQ_WINE32_RUNNING:-}" ]; then
+  run_wine32 bash "$0" "$@"
+  exit
+fi
 work=$(mktemp -d)
 trap cleanup EXIT
 
-# arch | zip | Program Files folder | under C:\ | component attributes (64-bit) | upgrade code |
-# registry view (a 32-bit product is registered where 32-bit programs look)
+# arch | Program Files folder | component attributes (64-bit) | upgrade code
 cases=(
-  "x64|win64|ProgramFiles64Folder|Program Files|256|{B4243D34-9C39-4E63-9179-C54C199416FD}|Software"
-  "x86|win32|ProgramFilesFolder|Program Files (x86)|0|{BC728360-C2B2-40DF-815C-2E697A2A7A1E}|Software\\Wow6432Node"
+  "x64|ProgramFiles64Folder|256|{B4243D34-9C39-4E63-9179-C54C199416FD}"
+  "x86|ProgramFilesFolder|0|{BC728360-C2B2-40DF-815C-2E697A2A7A1E}"
 )
 
 # table MSI TABLE KEY: the row whose first column is KEY, its columns after the
@@ -37,7 +45,7 @@ table() {
 
 # --- what the tables say, for both
 for entry in "${cases[@]}"; do
-  IFS='|' read -r arch _ folder _ attributes upgrade _ <<<"$entry"
+  IFS='|' read -r arch folder attributes upgrade <<<"$entry"
   msi=$dist/brenvik-quilmera-$version-$arch.msi
   check "$arch: summary: platform and Spanish" "Template: $([ "$arch" == x64 ] && echo x64 || echo Intel);3082" \
     "$(msiinfo suminfo "$msi" 2>&1 | grep '^Template:')"
@@ -58,10 +66,6 @@ done
 
 # --- under Wine
 start_x_session 1024x768 none || { echo "FAIL: no X server"; exit 1; }
-start_wine_session
-windows_build 64
-wine=$wine_loader
-drive=$WINEPREFIX/drive_c
 
 msiexec() { "$wine" msiexec "$@" /qn >/dev/null 2>&1; }
 # value KEY NAME: a registry value's data, or nothing.
@@ -79,51 +83,80 @@ leftovers() {
   "$wine" reg query "$uninstall\\$code" >/dev/null 2>&1 && echo "$uninstall\\$code"
 }
 
-for entry in "${cases[@]}"; do
-  IFS='|' read -r arch zip _ dir _ _ software <<<"$entry"
+# arch | zip | prefix's bits | under C:\ | registry view (a 32-bit product in a
+# 64-bit prefix is registered where 32-bit programs look)
+installs=(
+  "x64|win64|64|Program Files|Software"
+  "x86|win32|64|Program Files (x86)|Software\\Wow6432Node"
+  "x86|win32|32|Program Files|Software"
+)
+session=""
+for entry in "${installs[@]}"; do
+  IFS='|' read -r arch zip bits dir software <<<"$entry"
+  name="$arch, $bits-bit prefix"
+  if [ "$bits" == 32 ] && [ -z "$wine32_way" ]; then
+    echo "not run: $name: $wine32_reason"
+    continue
+  fi
+  if [ "$session" != "$bits" ]; then
+    stop_wine_session
+    if [ "$bits" == 32 ]; then
+      start_wine_session win32
+      wine=$wine32_loader
+    else
+      start_wine_session
+      wine=$wine64_loader
+    fi
+    drive=$WINEPREFIX/drive_c
+    session=$bits
+  fi
   uninstall="HKLM\\$software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
   msi=$dist/brenvik-quilmera-$version-$arch.msi
   code=$(product_code "$msi")
   installed="$drive/$dir/Brenvik Quilmera"
 
   msiexec /i "$msi"
-  check "$arch: msiexec /i /qn" 0 $?
+  check "$name: msiexec /i /qn" 0 $?
   unzip -p "$dist/brenvik-quilmera-$version-$zip.zip" brenvik-quilmera.exe >"$work/program.exe"
-  check "$arch: the release's program in $dir" same \
+  check "$name: the release's program in $dir" same \
     "$(cmp -s "$work/program.exe" "$installed/brenvik-quilmera.exe" && echo same)"
-  check "$arch: its licence beside it" yes "$([ -f "$installed/LICENSE.txt" ] && echo yes)"
+  check "$name: its licence beside it" yes "$([ -f "$installed/LICENSE.txt" ] && echo yes)"
   link=$(shortcut)
-  check "$arch: one Start menu shortcut" 1 "$(grep -c . <<<"$link")"
-  check "$arch: the shortcut points at the program" 1 \
+  check "$name: one Start menu shortcut" 1 "$(grep -c . <<<"$link")"
+  check "$name: the shortcut points at the program" 1 \
     "$(strings "$link" 2>/dev/null | grep -cFx "C:\\$dir\\Brenvik Quilmera\\brenvik-quilmera.exe")"
   for field in "DisplayName|Brenvik Quilmera" "DisplayVersion|$version" "Publisher|Brenvik Quilmera" \
     "URLInfoAbout|https://brenvik.example/quilmera"; do
-    check "$arch: Apps and Features: ${field%%|*}" "${field#*|}" "$(value "$uninstall\\$code" "${field%%|*}")"
+    check "$name: Apps and Features: ${field%%|*}" "${field#*|}" "$(value "$uninstall\\$code" "${field%%|*}")"
   done
-  check "$arch: Apps and Features: the icon is kept" yes \
+  check "$name: Apps and Features: the icon is kept" yes \
     "$([ -f "$drive/windows/Installer/$code/brenvik_quilmera.ico" ] && echo yes)"
   # Where it went, and the size of what it put there, in KiB.
   kib=$(( ($(stat -c %s "$installed/brenvik-quilmera.exe" "$installed/LICENSE.txt" | paste -sd+) + 1023) / 1024 ))
   for field in "InstallLocation|C:\\$dir\\Brenvik Quilmera\\" "EstimatedSize|$(printf 0x%x "$kib")"; do
-    check "$arch: Apps and Features: ${field%%|*}" "${field#*|}" "$(value "$uninstall\\$code" "${field%%|*}")"
+    check "$name: Apps and Features: ${field%%|*}" "${field#*|}" "$(value "$uninstall\\$code" "${field%%|*}")"
   done
 
   # Started as a user would, from the Start menu.
-  if [ "$arch" == x64 ] || kernel_runs_32bit; then
+  if [ "$arch" == x64 ] || [ -n "$wine32_way" ]; then
     "$wine" start /unix "$link" >/dev/null 2>&1
-    window=$(wait_for_window "^Brenvik Quilmera ${version//./\\.}\$" 150)
-    check "$arch: started from the shortcut, the window shows" yes "$([ -n "$window" ] && echo yes)"
+    window=$(wait_for_window "^Brenvik Quilmera ${version//./\\.}\$" 300)
+    check "$name: started from the shortcut, the window shows" yes "$([ -n "$window" ] && echo yes)"
     pid=$(xprop -id "${window:-0}" _NET_WM_PID 2>/dev/null | awk '{print $NF}')
-    check "$arch: the window is the installed program's" 1 \
-      "$(tr '\0' '\n' <"/proc/${pid:-0}/cmdline" 2>/dev/null | grep -cFx "C:\\$dir\\Brenvik Quilmera\\brenvik-quilmera.exe")"
+    # Wine shows a process's Windows command line in place of its own; under
+    # qemu-i386 that stays inside the emulated process, and the loader's
+    # arguments show instead.
+    check "$name: the window is the installed program's" 1 \
+      "$(tr '\0' '\n' <"/proc/${pid:-0}/cmdline" 2>/dev/null |
+        grep -cFx -e "C:\\$dir\\Brenvik Quilmera\\brenvik-quilmera.exe" -e "$installed/brenvik-quilmera.exe")"
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
   else
-    echo "not run: the 32-bit program under Wine (this kernel runs no 32-bit programs)"
+    echo "not run: $name: the 32-bit program under Wine ($wine32_reason)"
   fi
 
   msiexec /x "$msi"
-  check "$arch: msiexec /x /qn" 0 $?
-  check "$arch: nothing left behind" "" "$(leftovers "$code")"
+  check "$name: msiexec /x /qn" 0 $?
+  check "$name: nothing left behind" "" "$(leftovers "$code")"
 
   # The next release, as its package would be: a new product code, the same
   # upgrade code, and a version that differs in the fourth field only, which
@@ -134,12 +167,12 @@ for entry in "${cases[@]}"; do
   msibuild "$later" -q "UPDATE Property SET Value='${version%.*}.$((${version##*.} + 1))' WHERE Property='ProductVersion'" \
     -q "UPDATE Property SET Value='$later_code' WHERE Property='ProductCode'"
   msiexec /i "$msi" && msiexec /i "$later"
-  check "$arch: a later version installs over it" 0 $?
-  check "$arch: and replaces it in Apps and Features" "|${version%.*}.$((${version##*.} + 1))" \
+  check "$name: a later version installs over it" 0 $?
+  check "$name: and replaces it in Apps and Features" "|${version%.*}.$((${version##*.} + 1))" \
     "$(value "$uninstall\\$code" DisplayVersion)|$(value "$uninstall\\$later_code" DisplayVersion)"
-  check "$arch: the program stays" yes "$([ -f "$installed/brenvik-quilmera.exe" ] && echo yes)"
+  check "$name: the program stays" yes "$([ -f "$installed/brenvik-quilmera.exe" ] && echo yes)"
   msiexec /x "$later"
-  check "$arch: nothing of either left behind" "" "$(leftovers "$code"; leftovers "$later_code")"
+  check "$name: nothing of either left behind" "" "$(leftovers "$code"; leftovers "$later_code")"
 done
 
 finish_checks

@@ -25,15 +25,18 @@ start_wine_session desktop
 caption="Brenvik Quilmera $version"
 probe() { "$loader" "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
 
-# until COMMAND...: retries for up to five seconds.
+# until_true COMMAND...: retries for up to 30 seconds (a 32-bit program under
+# qemu-i386 takes seconds for what takes a moment natively).
 until_true() {
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     "$@" && return 0
     sleep 0.1
   done
   return 1
 }
 shown() { [ "$(probe window "$caption" | cut -d' ' -f1-2)" == "1 0" ]; }
+hidden() { ! shown; }
+in_front() { [ "$(probe foreground)" == "$1" ]; }
 one_button() { [ "$(probe taskbar | wc -l)" -eq 1 ]; }
 
 "$loader" "$program" 2>/dev/null &
@@ -53,11 +56,20 @@ click() {  # click X Y in the window's client area
   read -r _ _ left top _ <<<"$(probe window "$caption")"
   at $((left + $1)) $((top + $2))
 }
-field() {  # a field's whole text, through the clipboard: field X Y
+# A field's whole text, through the clipboard: field X Y. The copy must
+# replace a marker put there first, so that one that never happened cannot
+# pass for an earlier one's text.
+copied() {
+  local text
+  text=$(clipboard) && [ "$text" != "$1" ]
+}
+field() {
+  local marker="no copy $RANDOM$RANDOM"
+  printf '%s' "$marker" | xclip -i -selection clipboard
   click "$1" "$2"
   xdotool key ctrl+a ctrl+c
-  sleep 0.3
-  xclip -o -selection clipboard 2>/dev/null
+  until_true copied "$marker"
+  clipboard
 }
 key() { xdotool key --delay 30 "$@"; sleep 0.3; }
 taskbar_button() { probe taskbar | head -1 | cut -f1; }
@@ -80,12 +92,12 @@ click 157 49
 key ctrl+a
 xdotool type --delay 30 "tres"
 click 345 49
-until_true test "$(probe foreground)" == "Brenvik Quilmera"
+until_true in_front "Brenvik Quilmera"
 check "the error box is in front" "Brenvik Quilmera" "$(probe foreground)"
 sleep 0.5
 check "one taskbar button while the error box is open" 1 "$(probe taskbar | wc -l)"
 key Return
-until_true test "$(probe foreground)" == "$caption"
+until_true in_front "$caption"
 check "the window is in front again" "$caption" "$(probe foreground)"
 check "the focus is back on Calcular" "314 38" "$(probe focus "$caption")"
 check "result kept after the error" "Krod" "$(field 200 74)"
@@ -93,13 +105,13 @@ check "result kept after the error" "Krod" "$(field 200 74)"
 # --- minimised from its own minimise box, restored by the taskbar button
 click 200 24
 at $(probe minimize "$caption")
-until_true test "$(probe window "$caption" | cut -d' ' -f1-2)" != "1 0"
+until_true hidden
 check "minimised" no "$(shown && echo yes || echo no)"
 sleep 0.5
 check "one taskbar button while minimised" 1 "$(probe taskbar | wc -l)"
 at $(taskbar_button)
 until_true shown
-until_true test "$(probe foreground)" == "$caption"
+until_true in_front "$caption"
 check "restored by the taskbar button, in front" "$caption" "$(probe foreground)"
 check "the focus is where it was" "138 14" "$(probe focus "$caption")"
 
@@ -108,7 +120,7 @@ check "the focus is where it was" "138 14" "$(probe focus "$caption")"
 # clicked, though the focus is right, as read above.
 click 200 24
 key Escape
-for _ in $(seq 50); do
+for _ in $(seq 300); do
   kill -0 "$app" 2>/dev/null || break
   sleep 0.1
 done

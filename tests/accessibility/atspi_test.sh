@@ -13,19 +13,20 @@ start_x_session 1024x768 none || { echo "FAIL: no X server"; exit 1; }
 # In the private session: the accessibility bus first, so that the program
 # finds it as it starts; the bus's processes are written down to check that
 # they end with the session.
-probe="/usr/bin/python3 $here/atspi_probe.py"
-export program probe pids="$x_session_dir/bus-pids" out="$x_session_dir/out"
+probe_script=$here/atspi_probe.py
+export program probe_script pids="$x_session_dir/bus-pids" out="$x_session_dir/out"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 dbus-run-session -- bash -c '
+  probe() { /usr/bin/python3 "$probe_script" "$@"; }
   descendants() { local p; for p in $(pgrep -P "$1"); do echo "$p"; descendants "$p"; done; }
   gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress >/dev/null
   launcher=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
     --method org.freedesktop.DBus.GetConnectionUnixProcessID org.a11y.Bus | grep -o "[0-9]\+" | tail -1)
   "$program" 2>/dev/null & app=$!
   {
-    echo "== window"; $probe window
-    $probe set "Texto" "abc"; $probe set "Nº posiciones a desplazar" "12x"; $probe press Calcular
-    echo "== box"; $probe box
+    echo "== window"; probe window
+    probe set "Texto" "abc"; probe set "Nº posiciones a desplazar" "12x"; probe press Calcular
+    echo "== box"; probe box
   } >"$out" 2>&1
   { echo "$launcher"; descendants "$launcher"; } >"$pids"
   kill "$app"; wait "$app"

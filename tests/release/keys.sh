@@ -13,6 +13,7 @@ make_throwaway_keys() {
   export BQ_SIGN_PKCS12=$dir/sign.p12 BQ_SIGN_PASSWORD=throwaway
 
   export GNUPGHOME=$dir/gnupg
+  throwaway_gnupg=$GNUPGHOME
   mkdir -m 700 "$GNUPGHOME"
   gpg --batch --quiet --passphrase '' --quick-gen-key "Brenvik Quilmera test <test@brenvik.example>" \
     ed25519 sign 1d 2>/dev/null || return 1
@@ -21,6 +22,6 @@ make_throwaway_keys() {
 }
 
 stop_throwaway_gpg_agent() {
-  [ -n "${GNUPGHOME:-}" ] && gpgconf --kill gpg-agent 2>/dev/null
+  [ -n "${throwaway_gnupg:-}" ] && GNUPGHOME=$throwaway_gnupg gpgconf --kill gpg-agent 2>/dev/null
   return 0
 }

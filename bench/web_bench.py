@@ -5,6 +5,7 @@ setting a 1 MiB <input> value; and the HTML file's size.
 
 usage: web_bench.py PAGE.html [RUNS]"""
 import os
+import pathlib
 import statistics
 import sys
 import tempfile
@@ -53,7 +54,7 @@ with tempfile.TemporaryDirectory() as folder, Browser() as browser:
     bare = os.path.join(folder, "bare.html")
     with open(bare, "w") as out:
         out.write(BARE)
-    ours, floor = "file://" + page, "file://" + bare
+    ours, floor = pathlib.Path(page).as_uri(), pathlib.Path(bare).as_uri()
     loads, bare_loads, calcular, set_value = [], [], [], []
     for run in range(runs):
         # Alternate which goes first.

@@ -9,7 +9,7 @@
 wine_tool() {
   local name dir
   for name in "$@"; do
-    for dir in ${BQ_WINE_DIR:-} /usr/lib/wine /usr/lib/x86_64-linux-gnu/wine /usr/lib/i386-linux-gnu/wine \
+    for dir in ${BQ_WINE_DIR:+"$BQ_WINE_DIR"} /usr/lib/wine /usr/lib/x86_64-linux-gnu/wine /usr/lib/i386-linux-gnu/wine \
       /usr/lib64/wine /usr/lib32/wine /opt/wine-stable/bin /opt/wine-devel/bin /opt/wine-staging/bin; do
       [ -x "$dir/$name" ] && [ ! -d "$dir/$name" ] && { echo "$dir/$name"; return 0; }
     done

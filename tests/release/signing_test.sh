@@ -48,11 +48,12 @@ done
 
 # The same program, key and time give the same signed bytes, so
 # scripts/release --check can compare them.
-program=$work/brenvik-quilmera-*-win64.zip/brenvik-quilmera.exe
-osslsigncode remove-signature -in $program -out "$work/again.exe" >/dev/null
-signed_at=$(verify $program | sed -n 's/^[[:space:]]*Signing time: //p')
+programs=("$work"/brenvik-quilmera-*-win64.zip/brenvik-quilmera.exe)
+program=${programs[0]}
+osslsigncode remove-signature -in "$program" -out "$work/again.exe" >/dev/null
+signed_at=$(verify "$program" | sed -n 's/^[[:space:]]*Signing time: //p')
 SOURCE_DATE_EPOCH=$(date -ud "$signed_at" +%s) sign_windows_file "$work/again.exe"
-check "signed again from the same program: the same bytes" same "$(cmp -s $program "$work/again.exe" && echo same)"
+check "signed again from the same program: the same bytes" same "$(cmp -s "$program" "$work/again.exe" && echo same)"
 
 # --- GnuPG: SHA256SUMS.asc, by the key given
 cp "$dist/SHA256SUMS" "$work/SHA256SUMS"

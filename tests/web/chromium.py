@@ -1,7 +1,6 @@
 """Debian's headless Chromium through Selenium, with a fresh profile in a
 temporary folder and nothing of its own on the network. Exits with 77 when
 Chromium, its driver or Selenium is missing."""
-import os
 import shutil
 import sys
 import tempfile
@@ -35,7 +34,11 @@ class Browser:
         for flag in flags:
             options.add_argument(flag)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-        self.driver = webdriver.Chrome(service=Service(DRIVER, log_output=os.devnull), options=options)
+        try:
+            self.driver = webdriver.Chrome(service=Service(DRIVER), options=options)
+        except Exception:
+            shutil.rmtree(self.profile, ignore_errors=True)
+            raise
 
     def __enter__(self):
         return self.driver

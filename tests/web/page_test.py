@@ -7,6 +7,7 @@ import functools
 import http.server
 import json
 import os
+import pathlib
 import sys
 import threading
 import unittest
@@ -27,13 +28,17 @@ FOCUS_IN_SOURCE = ("var label = Array.from(document.querySelectorAll('label')).f
                    " return !!label && document.activeElement.id == label.htmlFor")
 
 
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
 class Server(threading.Thread):
     """A static web server on 127.0.0.1 for the page's folder."""
 
     def __init__(self):
         super().__init__(daemon=True)
-        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=os.path.dirname(PAGE))
-        handler.log_message = lambda *args: None
+        handler = functools.partial(QuietHandler, directory=os.path.dirname(PAGE))
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
 
     def run(self):
@@ -196,7 +201,7 @@ class PageTest:
 
 class FromDisk(PageTest, unittest.TestCase):
     def url(self):
-        return "file://" + PAGE
+        return pathlib.Path(PAGE).as_uri()
 
 
 class FromServer(PageTest, unittest.TestCase):

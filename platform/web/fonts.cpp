@@ -24,10 +24,12 @@ int TextHeight(const TFont& font)
     return static_cast<int>(std::ceil(bq_text_height(font.Name.c_str(), font.Height)));
 }
 
+// To the nearest whole pixel, as the desktop toolkits give advances: the
+// fraction past the last one is the last glyph's blank side.
 int TextWidth(const TFont& font, const std::string& text)
 {
     return static_cast<int>(
-        std::ceil(bq_text_width(font.Name.c_str(), font.Height, text.data(), static_cast<int>(text.size()))));
+        std::lround(bq_text_width(font.Name.c_str(), font.Height, text.data(), static_cast<int>(text.size()))));
 }
 
 }  // namespace platform::backend

@@ -70,10 +70,17 @@ var BQ = {
     HEAP32[lengthPointer >> 2] = bytes.length;
     return pointer;
   },
-  // The text as a field that holds only code page 1252 keeps it.
+  // The text as a field that holds only code page 1252 keeps it; the
+  // symbols it shows line breaks as stay.
   inCodePage: function(text) {
-    return /^[\0-\x7F\xA0-\xFF]*$/.test(text) ? text : BQ.decodeBytes(BQ.bytes(text));
+    if (/^[\0-\x7F\xA0-\xFF\u240A\u240D]*$/.test(text))
+      return text;
+    return BQ.toShown(BQ.decodeBytes(BQ.bytes(BQ.fromShown(text))));
   },
+  // A text field's value drops line breaks: it shows them as the symbols for
+  // line feed and carriage return, which code page 1252 has no use for.
+  toShown: function(text) { return text.replace(/\n/g, '\u240A').replace(/\r/g, '\u240D'); },
+  fromShown: function(text) { return text.replace(/\u240A/g, '\n').replace(/\u240D/g, '\r'); },
   decodeBytes: function(bytes) { return BQ.decoder.decode(bytes); },
 
   dpr: function() { return window.devicePixelRatio || 1; },
@@ -160,6 +167,26 @@ var BQ = {
           element.setSelectionRange(after, after);
         }
       });
+      // The clipboard carries the line breaks a field shows as symbols, both
+      // ways, so a result copied and pasted back is the same bytes.
+      var copy = function(event) {
+        var shown = element.value.slice(element.selectionStart, element.selectionEnd);
+        if (!/[\u240A\u240D]/.test(shown))
+          return;
+        event.clipboardData.setData('text/plain', BQ.fromShown(shown));
+        event.preventDefault();
+        if (event.type == 'cut')
+          document.execCommand('delete');
+      };
+      element.addEventListener('copy', copy);
+      element.addEventListener('cut', copy);
+      element.addEventListener('paste', function(event) {
+        var text = event.clipboardData.getData('text/plain');
+        if (!/[\n\r]/.test(text))
+          return;
+        event.preventDefault();
+        document.execCommand('insertText', false, BQ.toShown(text));
+      });
     } else if (kind == 3) {
       element = focus = document.createElement('button');
       element.type = 'button';
@@ -203,16 +230,19 @@ var BQ = {
   },
   setText: function(id, text) {
     var element = BQ.get(id);
-    if (element.bqKind == 2)
-      element.value = text;
-    else
+    if (element.bqKind == 2) {
+      // Shown from its start, as a desktop field shows a text set in it.
+      element.value = BQ.toShown(text);
+      element.setSelectionRange(0, 0);
+      element.scrollLeft = 0;
+    } else
       BQ.textTarget(element).textContent = text;
     if (element.bqCaption && id == BQ.mainForm)
       document.title = text;
   },
   text: function(id) {
     var element = BQ.get(id);
-    return element.bqKind == 2 ? element.value : BQ.textTarget(element).textContent;
+    return element.bqKind == 2 ? BQ.fromShown(element.value) : BQ.textTarget(element).textContent;
   },
   setBounds: function(id, left, top, width, height) {
     var style = BQ.get(id).style;

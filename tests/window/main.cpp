@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     platform::testing::Start();
-    return RUN_ALL_TESTS();
+    // Exit rather than return: in a page, once the program has waited for
+    // the browser, main's return value reaches no one.
+    std::exit(RUN_ALL_TESTS());
 }

@@ -86,11 +86,18 @@ TEST_F(MainWindow, ScreenReadersNameFieldsByTheirLabelsAndButtonsByCaption)
 
 TEST_F(MainWindow, TabOrderRunsThroughTheCheckedRadioButtonBothWays)
 {
+#ifdef __EMSCRIPTEN__
+    // A page hands the focus on to the browser after its last control; the
+    // way back starts from there.
+    TWinControl* const wrapped = nullptr;
+#else
+    TWinControl* const wrapped = form->txtTextoIntroducido;
+#endif
     TWinControl* const forwards[] = {form->txtNumSumar, form->opSumar, form->bCalcular, form->txtTextoResultado,
-        form->Button1, form->txtTextoIntroducido};
+        form->Button1, wrapped};
     for (TWinControl* expected : forwards) {
         t::PressKey(TKey::Tab);
-        EXPECT_EQ(t::FocusedControl(form.get()), expected) << expected->Name;
+        EXPECT_EQ(t::FocusedControl(form.get()), expected) << (expected ? expected->Name : "none");
     }
     TWinControl* const backwards[] = {form->Button1, form->txtTextoResultado, form->bCalcular, form->opSumar,
         form->txtNumSumar, form->txtTextoIntroducido};
@@ -257,6 +264,10 @@ TEST_F(MainWindow, LongCountTextsFitTheErrorBoxWhichReadsAsTheMessage)
         // long run of blanks.
         EXPECT_EQ(boxes[0].text, shown) << count.size();
         EXPECT_TRUE(boxes[0].fitsOnScreen || count == huge) << count.size();
+#elif defined(__EMSCRIPTEN__)
+        // A browser reads a run of blanks as one.
+        EXPECT_EQ(boxes[0].text, count == huge ? message("7 x") : full) << count.size();
+        EXPECT_TRUE(boxes[0].fitsOnScreen) << count.size();
 #else
         EXPECT_EQ(boxes[0].text, full) << count.size();
         EXPECT_TRUE(boxes[0].fitsOnScreen) << count.size();

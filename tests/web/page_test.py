@@ -13,6 +13,7 @@ import threading
 import unittest
 
 from chromium import Browser
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -152,6 +153,21 @@ class PageTest:
         self.js("document.execCommand('insertText', false, 'a'.repeat(120000))")
         self.button("Calcular").click()
         self.assertEqual(self.value(RESULT), "d" * 120000)
+
+    def test_line_breaks_copied_and_pasted_back(self):
+        # "a" and "d" 87 down are a line feed and a carriage return: the result
+        # shows them as symbols, and a copy pasted back gives the text again.
+        self.assertEqual(self.calculate("adb", "87", add=False), "\u240a\u240d\x0b")
+        for label in (RESULT, SOURCE):
+            self.field(label).click()
+            keys = "ac" if label == RESULT else "av"
+            ActionChains(self.browser).key_down(Keys.CONTROL).send_keys(keys).key_up(Keys.CONTROL).perform()
+        self.assertEqual(self.value(SOURCE), "\u240a\u240d\x0b")
+        self.field(COUNT).clear()
+        self.field(COUNT).send_keys("87")
+        self.browser.find_element(By.XPATH, "//label[normalize-space()='Sumar']").click()
+        self.button("Calcular").click()
+        self.assertEqual(self.value(RESULT), "adb")
 
     def test_error_box(self):
         self.calculate("Hola", "abc")

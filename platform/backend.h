@@ -52,7 +52,8 @@ void SetClientSize(Handle* form, TSize size);
 // The font a control's text is drawn in; a label fits its text to it again.
 // On a form nothing shows it: the layer gives each control its own.
 void SetFont(Handle* handle, const TFont& font);
-// A form's caption, a field's text, or a label's or button's caption.
+// A form's caption, a field's text (shown from its start, the caret there),
+// or a label's or button's caption.
 void SetText(Handle* handle, const std::string& text);
 std::string Text(Handle* handle);
 // A radio button's mark, set without raising any event.

@@ -17,7 +17,8 @@ struct Handle;
 namespace testing {
 
 // Starts the toolkit for tests (on Qt the offscreen platform, unless another
-// is asked for).
+// is asked for). On the web, each input below waits while the harness
+// outside the page (tests/web/suite.py) sends it as the browser's own.
 void Start();
 // Runs what is pending in the event loop, and returns.
 void ProcessEvents();
@@ -48,7 +49,8 @@ struct MessageBoxSeen {
 };
 
 // Runs `action`; each message box it opens is recorded and then closed with
-// its first button, as a user would.
+// its first button, as a user would: while the action waits for it where a
+// box blocks, once the action has returned where it does not (the web).
 std::vector<MessageBoxSeen> WithMessageBoxes(const std::function<void()>& action);
 
 }  // namespace testing

@@ -234,7 +234,6 @@ var BQ = {
       // Shown from its start, as a desktop field shows a text set in it.
       element.value = BQ.toShown(text);
       element.setSelectionRange(0, 0);
-      element.scrollLeft = 0;
     } else
       BQ.textTarget(element).textContent = text;
     if (element.bqCaption && id == BQ.mainForm)

@@ -40,7 +40,7 @@ EM_JS(int, bq_box_open, (), { return !!document.querySelector("dialog[open]"); }
 // The open box's caption (0), shown text (1), and its buttons' (2 on).
 EM_JS(char*, bq_box_text, (int which, int* length), {
     var box = document.querySelector("dialog[open]");
-    var texts = [box.querySelector("h2").textContent, box.querySelector("p").textContent];
+    var texts = [ box.querySelector("h2").textContent, box.querySelector("p").textContent ];
     box.querySelectorAll("button").forEach(function(button) { texts.push(button.textContent); });
     return which < texts.length ? BQ.encode(texts[which], length) : 0;
 });

@@ -93,8 +93,8 @@ TEST_F(MainWindow, TabOrderRunsThroughTheCheckedRadioButtonBothWays)
 #else
     TWinControl* const wrapped = form->txtTextoIntroducido;
 #endif
-    TWinControl* const forwards[] = {form->txtNumSumar, form->opSumar, form->bCalcular, form->txtTextoResultado,
-        form->Button1, wrapped};
+    TWinControl* const forwards[] = {
+        form->txtNumSumar, form->opSumar, form->bCalcular, form->txtTextoResultado, form->Button1, wrapped};
     for (TWinControl* expected : forwards) {
         t::PressKey(TKey::Tab);
         EXPECT_EQ(t::FocusedControl(form.get()), expected) << (expected ? expected->Name : "none");

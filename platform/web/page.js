@@ -12,6 +12,7 @@ var BQ = {
   mouse: false,  // a mouse button went down and no focus has followed yet
   away: false,  // the page lost the focus: the next focus is its return
   restoring: false,  // the error box gives the focus back
+  inserting: false,  // a field takes in text as it holds it
   boxes: [],  // error boxes waiting for the one shown to close
   mainForm: 0,
 
@@ -71,7 +72,7 @@ var BQ = {
     return pointer;
   },
   // The text as a field that holds only code page 1252 keeps it; the
-  // symbols it shows line breaks as stay.
+  // symbols it shows line breaks as stay (makeField).
   inCodePage: function(text) {
     if (/^[\0-\x7F\xA0-\xFF\u240A\u240D]*$/.test(text))
       return text;
@@ -144,6 +145,50 @@ var BQ = {
     document.body.append(form);
     return BQ.add(form);
   },
+  // A single-line field. Its value drops line breaks, so it shows them as
+  // the symbols for line feed and carriage return; the clipboard carries the
+  // codes both ways, and those symbols coming from outside, not in the code
+  // page, become '?' as any other such character does.
+  makeField: function() {
+    var element = document.createElement('input');
+    element.type = 'text';
+    element.spellcheck = false;
+    element.autocomplete = 'off';
+    element.className = 'bq-edit';
+    element.addEventListener('input', function() {
+      var kept = BQ.inCodePage(element.value);
+      if (kept !== element.value) {
+        var caret = element.selectionStart;
+        var after = BQ.inCodePage(element.value.slice(0, caret)).length;
+        element.value = kept;
+        element.setSelectionRange(after, after);
+      }
+    });
+    var copy = function(event) {
+      var shown = element.value.slice(element.selectionStart, element.selectionEnd);
+      if (!/[\u240A\u240D]/.test(shown))
+        return;
+      event.clipboardData.setData('text/plain', BQ.fromShown(shown));
+      event.preventDefault();
+      if (event.type == 'cut')
+        document.execCommand('delete');
+    };
+    element.addEventListener('copy', copy);
+    element.addEventListener('cut', copy);
+    // Typed, composed or pasted text with a line break or one of the symbols
+    // goes in as the field holds it, undoable as any insertion.
+    var arrive = function(event, text) {
+      if (BQ.inserting || text == null || !/[\n\r\u240A\u240D]/.test(text))
+        return;
+      event.preventDefault();
+      BQ.inserting = true;
+      document.execCommand('insertText', false, BQ.toShown(text.replace(/[\u240A\u240D]/g, '?')));
+      BQ.inserting = false;
+    };
+    element.addEventListener('beforeinput', function(event) { arrive(event, event.data); });
+    element.addEventListener('paste', function(event) { arrive(event, event.clipboardData.getData('text/plain')); });
+    return element;
+  },
   // kind is backend::Kind's value: 1 label, 2 edit, 3 button, 4 radio button.
   makeControl: function(kind, owner, formId) {
     var form = BQ.get(formId);
@@ -153,40 +198,7 @@ var BQ = {
       element = document.createElement('label');
       element.className = 'bq-label';
     } else if (kind == 2) {
-      element = focus = document.createElement('input');
-      element.type = 'text';
-      element.spellcheck = false;
-      element.autocomplete = 'off';
-      element.className = 'bq-edit';
-      element.addEventListener('input', function() {
-        var kept = BQ.inCodePage(element.value);
-        if (kept !== element.value) {
-          var caret = element.selectionStart;
-          var after = BQ.inCodePage(element.value.slice(0, caret)).length;
-          element.value = kept;
-          element.setSelectionRange(after, after);
-        }
-      });
-      // The clipboard carries the line breaks a field shows as symbols, both
-      // ways, so a result copied and pasted back is the same bytes.
-      var copy = function(event) {
-        var shown = element.value.slice(element.selectionStart, element.selectionEnd);
-        if (!/[\u240A\u240D]/.test(shown))
-          return;
-        event.clipboardData.setData('text/plain', BQ.fromShown(shown));
-        event.preventDefault();
-        if (event.type == 'cut')
-          document.execCommand('delete');
-      };
-      element.addEventListener('copy', copy);
-      element.addEventListener('cut', copy);
-      element.addEventListener('paste', function(event) {
-        var text = event.clipboardData.getData('text/plain');
-        if (!/[\n\r]/.test(text))
-          return;
-        event.preventDefault();
-        document.execCommand('insertText', false, BQ.toShown(text));
-      });
+      element = focus = BQ.makeField();
     } else if (kind == 3) {
       element = focus = document.createElement('button');
       element.type = 'button';

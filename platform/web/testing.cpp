@@ -22,13 +22,15 @@ EM_ASYNC_JS(void, bq_type, (const char* bytes, int length, int paste), {
     await BQT.ask({kind : paste ? "paste" : "type", text : BQ.decode(bytes, length)});
     await BQT.settle();
 });
-// A click in the middle of the element, or of the error box's first button.
-EM_ASYNC_JS(void, bq_click, (int element, int left), {
+// A click in the middle of the element, or of the error box's first button;
+// false for one not shown.
+EM_ASYNC_JS(int, bq_click, (int element, int left), {
     var target = element ? BQ.get(element) : document.querySelector("dialog[open] button");
     if (!target || !target.getClientRects().length)
-        return;
+        return 0;
     await BQT.ask({kind : "click", left : !!left}, target);
     await BQT.settle();
+    return 1;
 });
 // What the accessibility tree says of the element, or of the error box.
 EM_ASYNC_JS(char*, bq_accessible, (int element, const char* property, int* length), {
@@ -40,7 +42,10 @@ EM_JS(int, bq_box_open, (), { return !!document.querySelector("dialog[open]"); }
 // The open box's caption (0), shown text (1), and its buttons' (2 on).
 EM_JS(char*, bq_box_text, (int which, int* length), {
     var box = document.querySelector("dialog[open]");
-    var texts = [ box.querySelector("h2").textContent, box.querySelector("p").textContent ];
+    var texts = [ "h2", "p" ].map(function(tag) {
+        var part = box.querySelector(tag);
+        return part ? part.textContent : "";
+    });
     box.querySelectorAll("button").forEach(function(button) { texts.push(button.textContent); });
     return which < texts.length ? BQ.encode(texts[which], length) : 0;
 });
@@ -108,7 +113,9 @@ std::vector<MessageBoxSeen> WithMessageBoxes(const std::function<void()>& action
         entry.stopIcon = bq_box_stop_icon();
         entry.modal = bq_box_modal();
         entry.fitsOnScreen = bq_box_fits();
-        bq_click(0, true);
+        // A box that cannot be closed is left for the test to find.
+        if (!bq_click(0, true))
+            break;
     }
     return seen;
 }

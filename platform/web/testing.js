@@ -79,4 +79,9 @@ var BQT = {
     BQT.output.push('uncaught: ' + event.message);
     BQT.finish(1);
   });
+  // Once the program has waited, its errors come back as rejected promises.
+  window.addEventListener('unhandledrejection', function(event) {
+    BQT.output.push('uncaught: ' + event.reason);
+    BQT.finish(1);
+  });
 })();

@@ -145,8 +145,11 @@ class PageTest:
                 self.assertEqual(self.calculate(source, count, add), expected)
 
     def test_outside_the_code_page(self):
-        self.field(SOURCE).send_keys("a\u2713b")
-        self.assertEqual(self.value(SOURCE), "a?b")
+        # The symbols a field shows line breaks as are no line breaks when typed.
+        self.field(SOURCE).send_keys("a\u2713\u240ab")
+        self.assertEqual(self.value(SOURCE), "a??b")
+        self.button("Calcular").click()
+        self.assertEqual(self.value(RESULT), "dBBe")
 
     def test_long_paste(self):
         self.field(SOURCE).click()
@@ -154,14 +157,23 @@ class PageTest:
         self.button("Calcular").click()
         self.assertEqual(self.value(RESULT), "d" * 120000)
 
+    def control_keys(self, label, keys):
+        self.field(label).click()
+        ActionChains(self.browser).key_down(Keys.CONTROL).send_keys(keys).key_up(Keys.CONTROL).perform()
+
     def test_line_breaks_copied_and_pasted_back(self):
         # "a" and "d" 87 down are a line feed and a carriage return: the result
-        # shows them as symbols, and a copy pasted back gives the text again.
+        # shows them as symbols, the clipboard carries the codes both ways, and
+        # the text pasted back gives the source again.
         self.assertEqual(self.calculate("adb", "87", add=False), "\u240a\u240d\x0b")
-        for label in (RESULT, SOURCE):
-            self.field(label).click()
-            keys = "ac" if label == RESULT else "av"
-            ActionChains(self.browser).key_down(Keys.CONTROL).send_keys(keys).key_up(Keys.CONTROL).perform()
+        self.js("document.addEventListener('paste', e => window.pasted = e.clipboardData.getData('text/plain'), true)")
+        self.control_keys(RESULT, "ac")
+        self.control_keys(SOURCE, "av")
+        self.assertEqual(self.js("return window.pasted"), "\n\r\x0b")
+        self.control_keys(SOURCE, "ax")
+        self.assertEqual(self.value(SOURCE), "")
+        self.control_keys(SOURCE, "v")
+        self.assertEqual(self.js("return window.pasted"), "\n\r\x0b")
         self.assertEqual(self.value(SOURCE), "\u240a\u240d\x0b")
         self.field(COUNT).clear()
         self.field(COUNT).send_keys("87")

@@ -49,7 +49,13 @@ class Driver:
             self.cdp("Input.dispatchKeyEvent", type="keyUp", key=character)
 
     def paste(self, request):
-        self.cdp("Input.insertText", text=request["text"])
+        # Through the clipboard and Ctrl+V, as the user pastes.
+        error = self.browser.execute_async_script(
+            "var done = arguments[1]; navigator.clipboard.writeText(arguments[0]).then(() => done(null), done)",
+            request["text"])
+        if error:
+            raise RuntimeError("the clipboard took no text: %s" % error)
+        ActionChains(self.browser).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
 
     def click(self, request):
         actions = ActionChains(self.browser).move_to_element(self.current())
@@ -84,6 +90,8 @@ def main():
     with Browser(scale=options.scale) as browser:
         # A long case runs for a while between two requests.
         browser.set_script_timeout(240)
+        browser.execute_cdp_cmd("Browser.grantPermissions",
+                                {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         browser.get(url)
         return Driver(browser).run()
 

@@ -29,7 +29,8 @@ EM_JS(double, shown_line_height, (int element), {
     return (metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent) * BQ.dpr();
 });
 // A label's caption as laid out, clipped or not; to whole pixels, as the
-// desktop toolkits give it.
+// desktop toolkits give it and the backend measures it. Up to half a pixel
+// past the label's edge is then allowed: the blank side of the last glyph.
 EM_JS(double, shown_text_width, (int element), {
     var range = document.createRange();
     range.selectNodeContents(BQ.get(element));

@@ -41,9 +41,9 @@ var BQ = {
   },
   // A decomposed accent composes first; a character outside the code page,
   // a pair of surrogates included, is one '?'.
-  bytes: function(text) {
-    if (/[^\0-\xFF]/.test(text))
-      text = text.normalize('NFC');
+  // (No regular expression on a whole text here: a page's first run of one
+  // is interpreted, and a megabyte text is slow through it.)
+  bytes: function(text, composed) {
     var out = new Uint8Array(text.length);
     var n = 0;
     for (var i = 0; i < text.length; ++i) {
@@ -52,6 +52,8 @@ var BQ = {
         out[n++] = code;
         continue;
       }
+      if (code > 0xFF && !composed)
+        return BQ.bytes(text.normalize('NFC'), true);
       if (code >= 0xD800 && code < 0xDC00 && i + 1 < text.length) {
         var next = text.charCodeAt(i + 1);
         if (next >= 0xDC00 && next < 0xE000)
@@ -80,8 +82,16 @@ var BQ = {
   },
   // A text field's value drops line breaks: it shows them as the symbols for
   // line feed and carriage return, which code page 1252 has no use for.
-  toShown: function(text) { return text.replace(/\n/g, '\u240A').replace(/\r/g, '\u240D'); },
-  fromShown: function(text) { return text.replace(/\u240A/g, '\n').replace(/\u240D/g, '\r'); },
+  toShown: function(text) {
+    if (text.indexOf('\n') < 0 && text.indexOf('\r') < 0)
+      return text;
+    return text.replace(/\n/g, '\u240A').replace(/\r/g, '\u240D');
+  },
+  fromShown: function(text) {
+    if (text.indexOf('\u240A') < 0 && text.indexOf('\u240D') < 0)
+      return text;
+    return text.replace(/\u240A/g, '\n').replace(/\u240D/g, '\r');
+  },
   decodeBytes: function(bytes) { return BQ.decoder.decode(bytes); },
 
   dpr: function() { return window.devicePixelRatio || 1; },

@@ -334,6 +334,16 @@ var BQ = {
     box.append(title, body, whole, ok);
     box.setAttribute('aria-labelledby', title.id);
     box.setAttribute('aria-describedby', whole.id);
+    // As a desktop message box, the box keeps the focus on its one button:
+    // Tab goes nowhere else, and a click beside the button leaves it there.
+    box.addEventListener('keydown', function(event) {
+      if (event.key == 'Tab')
+        event.preventDefault();
+    });
+    box.addEventListener('mousedown', function(event) {
+      if (event.target != ok)
+        event.preventDefault();
+    });
     box.addEventListener('close', function() {
       box.remove();
       BQ.boxes.shift();

@@ -188,7 +188,12 @@ class PageTest:
         self.assertEqual(box.find_element(By.TAG_NAME, "h2").text, "Brenvik Quilmera")
         self.assertEqual(box.find_element(By.TAG_NAME, "p").text, "'abc' no es un valor entero v\u00e1lido.")
         self.assertEqual(self.focused(), "Aceptar")
-        box.find_element(By.TAG_NAME, "button").click()
+        # The focus stays on Aceptar, whatever Tab or a click in the box does.
+        self.browser.switch_to.active_element.send_keys(Keys.TAB)
+        box.find_element(By.TAG_NAME, "p").click()
+        ActionChains(self.browser).move_to_element_with_offset(box, 0, -box.size["height"] // 2 - 20).click().perform()
+        self.assertEqual(self.focused(), "Aceptar")
+        self.browser.switch_to.active_element.send_keys(Keys.ENTER)
         # The dialog's close event comes as a task of its own.
         WebDriverWait(self.browser, 10).until(lambda b: b.execute_script(
             "return document.querySelectorAll('dialog').length == 0"))

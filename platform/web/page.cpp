@@ -16,8 +16,14 @@ namespace platform::web {
 std::string ElementText(int element)
 {
     int length = 0;
-    const std::unique_ptr<char, decltype(&std::free)> bytes(bq_element_text(element, &length), &std::free);
-    return {bytes.get(), static_cast<std::size_t>(length)};
+    char* bytes = bq_element_text(element, &length);
+    return Taken(bytes, length);
+}
+
+std::string Taken(char* bytes, int length)
+{
+    const std::unique_ptr<char, decltype(&std::free)> owned(bytes, &std::free);
+    return bytes ? std::string(bytes, static_cast<std::size_t>(length)) : std::string();
 }
 
 }  // namespace platform::web

@@ -10,4 +10,8 @@ namespace platform::web {
 // The text of the page's element `element` (page.js, BQ.text).
 std::string ElementText(int element);
 
+// Bytes the page left in the program's memory (BQ.encode), copied and freed;
+// empty for none.
+std::string Taken(char* bytes, int length);
+
 }  // namespace platform::web

@@ -4,11 +4,11 @@
 
 #include "backend.h"
 #include "handle.h"
+#include "page.h"
 
 #include <emscripten.h>
 
-#include <cstdlib>
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -62,17 +62,19 @@ EM_JS(int, bq_box_fits, (), {
         text.scrollHeight <= text.clientHeight && box.scrollHeight <= box.clientHeight;
 });
 
-std::string Taken(char* bytes, int length)
-{
-    const std::unique_ptr<char, decltype(&std::free)> owned(bytes, &std::free);
-    return bytes ? std::string(bytes, static_cast<std::size_t>(length)) : std::string();
-}
-
 std::string Accessible(int element, const char* property)
 {
     int length = 0;
     char* bytes = bq_accessible(element, property, &length);
-    return Taken(bytes, length);
+    return platform::web::Taken(bytes, length);
+}
+
+// The open box's text `which` (bq_box_text); none past its last button.
+std::optional<std::string> BoxText(int which)
+{
+    int length = 0;
+    char* bytes = bq_box_text(which, &length);
+    return bytes ? std::optional(platform::web::Taken(bytes, length)) : std::nullopt;
 }
 
 }  // namespace
@@ -104,11 +106,10 @@ std::vector<MessageBoxSeen> WithMessageBoxes(const std::function<void()>& action
     std::vector<MessageBoxSeen> seen;
     while (bq_box_open()) {
         MessageBoxSeen& entry = seen.emplace_back();
-        int length = 0;
-        entry.caption = Taken(bq_box_text(0, &length), length);
-        entry.shown = Taken(bq_box_text(1, &length), length);
-        for (int which = 2; char* text = bq_box_text(which, &length); ++which)
-            entry.buttons.push_back(Taken(text, length));
+        entry.caption = BoxText(0).value_or("");
+        entry.shown = BoxText(1).value_or("");
+        for (int which = 2; std::optional<std::string> text = BoxText(which); ++which)
+            entry.buttons.push_back(*text);
         entry.text = Accessible(0, "description");
         entry.stopIcon = bq_box_stop_icon();
         entry.modal = bq_box_modal();

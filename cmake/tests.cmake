@@ -35,7 +35,7 @@ set(BQ_TEST_WEB_SCALES 1.25 1.5)
 #   platform gives them.
 # - SCRIPT: a test that runs bash with the folder's script and the arguments,
 #   and brings its own display or Wine session.
-# - PROPERTIES: for every test of the program.
+# - PROPERTIES: for its cases, the test that runs it whole and the SCRIPT.
 function(bq_test target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "DISCOVER;PAGE" "LABEL;NAME;DENSITIES;TWO_DENSITIES"
     "SOURCES;LINKS;INCLUDES;DEFINES;ARGS;SCRIPT;PROPERTIES")

@@ -2,16 +2,25 @@
 Chromium and WebKitGTK through Selenium, Firefox ESR through its own
 WebDriver BiDi endpoint (firefox.py). Starting one ends the process with 77,
 saying why, when the engine or its driver is missing."""
+import glob
+import json
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
 
+try:
+    from selenium import webdriver
+    from selenium.webdriver.common.action_chains import ActionChains
+except ImportError:
+    webdriver = None  # an engine that needs it says so when started
+
 # The WebDriver key codes, the same in classic WebDriver and in BiDi.
 TAB, ENTER, ESCAPE, CONTROL = "\ue004", "\ue007", "\ue00c", "\ue009"
 
-WEBKIT_BROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+# The browser Debian's WebKitGTK ships for its driver, in the machine's own library folder.
+WEBKIT_BROWSERS = sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))
 
 
 def not_run(reason):
@@ -75,7 +84,6 @@ class Selenium(Engine):
         self.driver.get(url)
 
     def click(self, element, dx=0, dy=0):
-        from selenium.webdriver.common.action_chains import ActionChains
         if dx or dy:
             ActionChains(self.driver).move_to_element_with_offset(element, dx, dy).click().perform()
         else:
@@ -85,7 +93,6 @@ class Selenium(Engine):
         element.send_keys(keys)
 
     def keys(self, keys, ctrl=False):
-        from selenium.webdriver.common.action_chains import ActionChains
         if ctrl:
             ActionChains(self.driver).key_down(CONTROL).send_keys(keys).key_up(CONTROL).perform()
         else:
@@ -96,9 +103,7 @@ class Chromium(Selenium):
     name = "Chromium"
 
     def __init__(self):
-        import json
-        from chromium import Browser
-        self.json = json
+        from chromium import Browser  # ends with 77 when Chromium is missing
         self.browser = Browser()
         self.driver = self.browser.driver
 
@@ -106,7 +111,7 @@ class Chromium(Selenium):
         return [entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
 
     def requests(self):
-        events = [self.json.loads(entry["message"])["message"] for entry in self.driver.get_log("performance")]
+        events = [json.loads(entry["message"])["message"] for entry in self.driver.get_log("performance")]
         return [each["params"]["request"]["url"] for each in events if each["method"] == "Network.requestWillBeSent"]
 
     def forget(self):
@@ -149,17 +154,16 @@ class WebKit(Selenium):
         "console": "WebKitWebDriver speaks classic WebDriver only, which has no console log",
         "requests": "WebKitWebDriver speaks classic WebDriver only, which sees no network",
         "scale": "WebKitWebDriver cannot set the device pixel ratio",
+        "clipboard": "WebKitGTK hands a carriage return pasted from the clipboard to the page as a line feed",
     }
 
     def __init__(self):
-        try:
-            from selenium import webdriver
-            from selenium.webdriver.webkitgtk.options import Options
-            from selenium.webdriver.webkitgtk.service import Service
-        except ImportError:
+        if not webdriver:
             not_run("python3-selenium is missing (scripts/install-web-deps test installs it)")
+        from selenium.webdriver.webkitgtk.options import Options
+        from selenium.webdriver.webkitgtk.service import Service
         driver = shutil.which("WebKitWebDriver")
-        if not driver or not os.path.exists(WEBKIT_BROWSER):
+        if not driver or not WEBKIT_BROWSERS:
             not_run("webkit2gtk-driver is missing (scripts/install-web-deps test installs it)")
         if not shutil.which("Xvfb"):
             not_run("Xvfb is missing (scripts/install-web-deps test installs it)")
@@ -172,7 +176,7 @@ class WebKit(Selenium):
         env.pop("WAYLAND_DISPLAY", None)
         self.service = Service(driver, env=env)
         options = Options()
-        options.binary_location = WEBKIT_BROWSER
+        options.binary_location = WEBKIT_BROWSERS[-1]
         options.add_argument("--automation")
         try:
             self.service.start()
@@ -181,6 +185,16 @@ class WebKit(Selenium):
         except Exception:
             self.close()
             raise
+
+    def type(self, element, keys):
+        # Its driver refuses an empty text, which the others take as a focus.
+        if keys:
+            element.send_keys(keys)
+        else:
+            self.js("arguments[0].focus()", element)
+
+    def forget(self):
+        pass  # it sees no requests
 
     def close(self):
         if getattr(self, "driver", None):

@@ -191,6 +191,7 @@ class PageTest:
         # "a" and "d" 87 down are a line feed and a carriage return: the result
         # shows them as symbols, the clipboard carries the codes both ways, and
         # the text pasted back gives the source again.
+        self.needs("clipboard")
         self.assertEqual(self.calculate("adb", "87", add=False), "\u240a\u240d\x0b")
         self.js("document.addEventListener('paste', e => window.pasted = e.clipboardData.getData('text/plain'), true)")
         self.control_keys(RESULT, "ac")

@@ -72,7 +72,11 @@ class PageTest:
         requests = [json.loads(entry["message"])["message"] for entry in self.browser.get_log("performance")]
         requests = [each["params"]["request"]["url"] for each in requests
                     if each["method"] == "Network.requestWillBeSent"]
-        self.assertEqual([url for url in requests if not url.startswith("data:")], [])
+        self.assertEqual([url for url in requests if not url.startswith("data:") and url not in self.own_files()], [])
+
+    def own_files(self):
+        """What the page may ask its server for: what installs it (install_test.py)."""
+        return []
 
     def js(self, script, *args):
         return self.browser.execute_script(script, *args)
@@ -251,6 +255,11 @@ class FromServer(PageTest, unittest.TestCase):
 
     def url(self):
         return self.server.url()
+
+    def own_files(self):
+        return [self.server.url().rsplit("/", 1)[0] + "/" + name for name in
+                ("brenvik-quilmera.webmanifest", "brenvik-quilmera-worker.js", "brenvik-quilmera-192.png",
+                 "brenvik-quilmera-512.png", "brenvik-quilmera-maskable.png")]
 
 
 if __name__ == "__main__":

@@ -130,6 +130,13 @@ class InstallTest(unittest.TestCase):
         self.assertIn("maskable", {purpose for _, purpose in icons})
         installability = self.browser.execute_cdp_cmd("Page.getInstallabilityErrors", {})
         self.assertEqual(installability["installabilityErrors"], [])
+        # What the manifest and worker need the policy names by the page's
+        # own origin: no other origin or scheme.
+        policy = self.browser.execute_script(
+            "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+        sources = {source for directive in policy.split(";") for source in directive.split()[1:]
+                   if not source.startswith("'sha256-")}
+        self.assertEqual(sources, {"'none'", "'self'", "data:", "'unsafe-inline'", "'wasm-unsafe-eval'"})
 
         # Nothing is kept but the worker's one cache of the page, its
         # manifest and icons.

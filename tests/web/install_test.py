@@ -166,15 +166,15 @@ class InstallTest(unittest.TestCase):
             page.write("<!-- the next release -->\n")
         worker = pathlib.Path(self.site.path(WORKER))
         text = worker.read_text()
-        hash = old.rsplit(" ", 1)[1]
-        self.assertIn(hash, text)
-        worker.write_text(text.replace(hash, "next"))
+        prefix, digest = old.rsplit(" ", 1)
+        self.assertIn(digest, text)
+        worker.write_text(text.replace(digest, "next"))
         # Opening the page finds the new worker, which replaces the old
         # cache with its own; the page opened after is the new one.
         self.browser.refresh()
         self.wait(READY)
         WebDriverWait(self.browser, 20).until(lambda b: [name for name, _ in b.execute_async_script(STORED)["caches"]]
-                                              == [old.rsplit(" ", 1)[0] + " next"])
+                                              == [prefix + " next"])
         self.browser.refresh()
         self.wait(READY)
         self.assertTrue(self.browser.execute_script(
@@ -185,7 +185,8 @@ class InstallTest(unittest.TestCase):
     def test_from_disk(self):
         self.browser.get(pathlib.Path(PAGE).as_uri())
         self.wait(READY)
-        self.assertEqual(self.browser.execute_script("return document.querySelectorAll('link[rel=manifest]').length"), 0)
+        self.assertEqual(self.browser.execute_script("return document.querySelectorAll('link[rel=manifest]').length"),
+                         0)
         self.assertEqual(self.calculate("Hola", "3"), "Krod")
         self.assert_no_console_error()
 

@@ -68,7 +68,12 @@ class PageTest:
         if "console" not in self.engine.cannot:
             self.assertEqual(self.engine.errors(), [])
         if "requests" not in self.engine.cannot:
-            self.assertEqual([url for url in self.engine.requests() if not url.startswith("data:")], [])
+            self.assertEqual([url for url in self.engine.requests()
+                              if not url.startswith("data:") and url not in self.own_files()], [])
+
+    def own_files(self):
+        """What the page may ask its server for: what installs it (install_test.py)."""
+        return []
 
     def needs(self, check):
         if check in self.engine.cannot:
@@ -277,6 +282,11 @@ class FromServer(PageTest, unittest.TestCase):
 
     def url(self):
         return self.server.url()
+
+    def own_files(self):
+        return [self.server.url().rsplit("/", 1)[0] + "/" + name for name in
+                ("brenvik-quilmera.webmanifest", "brenvik-quilmera-worker.js", "brenvik-quilmera-192.png",
+                 "brenvik-quilmera-512.png", "brenvik-quilmera-maskable.png")]
 
 
 if __name__ == "__main__":

@@ -32,7 +32,7 @@ constexpr ControlKind kKinds[] = {
     {backend::Kind::Button, "TButton", Make<TButton>, kButtonKeys},
     {backend::Kind::RadioButton, "TRadioButton", Make<TRadioButton>, kRadioButtonKeys},
 };
-static_assert(backend::OneRowPerKind(kKinds));
+static_assert(backend::OneRowPerKind(kKinds), "a row for each Kind, in its order");
 
 bool IsTrue(const ObjectDescription& object, std::string_view key)
 {

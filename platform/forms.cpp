@@ -28,7 +28,7 @@ bool IsDefault(std::string_view key, std::string_view value)
 void CheckKeys(const ObjectDescription& object, const ControlKind& kind)
 {
     for (const auto& [key, value] : object.properties)
-        if (std::ranges::find(kind.keys, key) == kind.keys.end() && !IsDefault(key, value))
+        if (std::find(kind.keys.begin(), kind.keys.end(), key) == kind.keys.end() && !IsDefault(key, value))
             throw std::runtime_error(
                 "window description: " + object.name + "." + key + " = " + value + " is not supported");
 }

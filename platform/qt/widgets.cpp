@@ -112,7 +112,7 @@ constexpr KindFace kFaces[] = {
     {Kind::Button, MakeButton, SetButtonText, ButtonText, true},
     {Kind::RadioButton, MakeRadioButton, SetButtonText, ButtonText, true},
 };
-static_assert(OneRowPerKind(kFaces));
+static_assert(OneRowPerKind(kFaces), "a row for each Kind, in its order");
 
 const KindFace& FaceOf(Kind kind) { return kFaces[static_cast<std::size_t>(kind)]; }
 

@@ -42,7 +42,7 @@ constexpr KindFace kFaces[] = {
     {backend::Kind::RadioButton, "BUTTON", BS_AUTORADIOBUTTON, 0, true, true, 0},
 };
 
-static_assert(backend::OneRowPerKind(kFaces));
+static_assert(backend::OneRowPerKind(kFaces), "a row for each Kind, in its order");
 
 const KindFace& FaceOf(backend::Kind kind) { return kFaces[static_cast<std::size_t>(kind)]; }
 

@@ -66,36 +66,49 @@ Object.assign(BQ, {
     element.addEventListener('paste', function(event) { arrive(event, event.clipboardData.getData('text/plain')); });
     return element;
   },
-  // kind is backend::Kind's value: 1 label, 2 edit, 3 button, 4 radio button.
-  makeControl: function(kind, owner, formId) {
-    var form = BQ.get(formId);
-    var element;
-    var focus;
-    if (kind == 1) {
-      element = document.createElement('label');
+  // The element of each kind, by the name widgets.cpp's table gives it: the
+  // element placed, and the one that takes the focus, if any.
+  kinds: {
+    label: function() {
+      var element = document.createElement('label');
       element.className = 'bq-label';
-    } else if (kind == 2) {
-      element = focus = BQ.makeField();
-    } else if (kind == 3) {
-      element = focus = document.createElement('button');
+      return {element: element};
+    },
+    edit: function() {
+      var field = BQ.makeField();
+      return {element: field, focus: field};
+    },
+    button: function(owner) {
+      var element = document.createElement('button');
       element.type = 'button';
       element.className = 'bq-button';
       element.addEventListener('click', function() { _bq_clicked(owner); });
-    } else {
-      element = document.createElement('label');
+      return {element: element, focus: element};
+    },
+    radio: function(owner) {
+      var element = document.createElement('label');
       element.className = 'bq-radio';
-      focus = document.createElement('input');
+      var focus = document.createElement('input');
       focus.type = 'radio';
-      focus.name = 'bq-group-' + formId;
+      focus.bqChecked = false;  // as last set or reported
       element.bqText = document.createElement('span');
       element.append(focus, element.bqText);
-      focus.addEventListener('click', function() { _bq_clicked(owner); });
-      focus.addEventListener('change', function() {
-        form.querySelectorAll('input[name="' + focus.name + '"]').forEach(function(radio) {
-          _bq_toggled(radio.bqOwner);
-        });
+      // A click or an arrow key has changed the checks by the time either
+      // event comes; the first reports them, before the click.
+      focus.addEventListener('click', function() {
+        BQ.reportToggled(focus);
+        _bq_clicked(owner);
       });
-    }
+      focus.addEventListener('change', function() { BQ.reportToggled(focus); });
+      return {element: element, focus: focus};
+    },
+  },
+  makeControl: function(kind, owner, formId) {
+    if (!Object.prototype.hasOwnProperty.call(BQ.kinds, kind))
+      throw new Error('no control kind ' + kind);
+    var made = BQ.kinds[kind](owner);
+    var element = made.element;
+    var focus = made.focus;
     if (focus) {
       focus.bqOwner = owner;
       focus.id = 'bq-' + BQ.elements.length;
@@ -103,8 +116,23 @@ Object.assign(BQ, {
     }
     element.bqFocus = focus || null;
     element.bqKind = kind;
-    form.bqClient.append(element);
+    BQ.get(formId).bqClient.append(element);
     return BQ.add(element);
+  },
+  // The radio buttons of the one's group, or the one alone in none.
+  radioGroup: function(radio) {
+    return radio.name ? Array.from(document.getElementsByName(radio.name)) : [radio];
+  },
+  // Toggled for each radio button of the group whose check changed since
+  // the program last heard of it.
+  reportToggled: function(radio) {
+    BQ.radioGroup(radio).filter(function(each) { return each.checked != each.bqChecked; }).forEach(function(each) {
+      each.bqChecked = each.checked;
+      _bq_toggled(each.bqOwner);
+    });
+  },
+  setRadioGroup: function(ids) {
+    ids.forEach(function(id) { BQ.get(id).bqFocus.name = 'bq-group-' + ids[0]; });
   },
   destroy: function(id) {
     var gone = BQ.get(id);
@@ -129,7 +157,7 @@ Object.assign(BQ, {
   },
   setText: function(id, text) {
     var element = BQ.get(id);
-    if (element.bqKind == 2) {
+    if (element.bqKind == 'edit') {
       // Shown from its start, as a desktop field shows a text set in it.
       element.value = BQ.toShown(text);
       element.setSelectionRange(0, 0);
@@ -140,9 +168,15 @@ Object.assign(BQ, {
   },
   text: function(id) {
     var element = BQ.get(id);
-    return element.bqKind == 2 ? BQ.fromShown(element.value) : BQ.textTarget(element).textContent;
+    return element.bqKind == 'edit' ? BQ.fromShown(element.value) : BQ.textTarget(element).textContent;
   },
-  setChecked: function(id, checked) { BQ.get(id).bqFocus.checked = checked; },
+  // The browser clears the others of the group, raising no event: the
+  // program's change, which it hears nothing of.
+  setChecked: function(id, checked) {
+    var radio = BQ.get(id).bqFocus;
+    radio.checked = checked;
+    BQ.radioGroup(radio).forEach(function(each) { each.bqChecked = each.checked; });
+  },
   checked: function(id) { return BQ.get(id).bqFocus.checked; },
   setTabStop: function(id, stop) { BQ.get(id).bqFocus.tabIndex = stop ? 0 : -1; },
   setTabOrder: function(ids) {

@@ -164,7 +164,7 @@ TEST_F(MainWindow, ToggledComesForEachRadioButtonTheUserChanged)
         toggled.clear();
         step.action();
         t::ProcessEvents();
-        std::ranges::sort(toggled);
+        std::sort(toggled.begin(), toggled.end());
         EXPECT_EQ(toggled, step.toggled) << step.step;
         TRadioButton* other = step.checked == form->opSumar ? form->opRestar : form->opSumar;
         EXPECT_TRUE(step.checked->Checked()) << step.step;

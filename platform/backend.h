@@ -8,6 +8,7 @@
 #include "font.h"
 #include "geometry.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,22 @@ namespace platform::backend {
 
 struct Handle;  // the toolkit's window behind a form or control
 
-enum class Kind { Form, Label, Edit, Button, RadioButton };
+// What a handle is. Each layer has one table of kinds, a row for each in this
+// order; Count is no kind but their number.
+enum class Kind { Form, Label, Edit, Button, RadioButton, Count };
+
+// Whether `rows` holds one row for each kind, in Kind's order: each table of
+// kinds is checked with it at compile time, so a kind without its row fails
+// the build.
+template <class Row, std::size_t N> constexpr bool OneRowPerKind(const Row (&rows)[N])
+{
+    if (N != static_cast<std::size_t>(Kind::Count))
+        return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].kind != static_cast<Kind>(i))
+            return false;
+    return true;
+}
 
 // Starts the toolkit once; throws std::runtime_error when it cannot.
 void Initialize();
@@ -56,14 +72,17 @@ void SetFont(Handle* handle, const TFont& font);
 // or a label's or button's caption.
 void SetText(Handle* handle, const std::string& text);
 std::string Text(Handle* handle);
-// A radio button's mark, set without raising any event.
+// A radio button's mark, set without raising any event. Checking one clears
+// the others of its group (SetRadioGroup), as a user's click does; clearing
+// the checked one leaves none checked.
 void SetChecked(Handle* handle, bool checked);
 bool Checked(Handle* handle);
 // Whether Tab stops at the control.
 void SetTabStop(Handle* handle, bool tabStop);
 // Radio buttons of one form that are one group, before SetTabOrder, which
-// has them side by side: the arrow keys move the check among them. A check
-// set through SetChecked clears none of the others.
+// has them side by side. The toolkit keeps the group: at most one of them
+// checked, a click or an arrow key checking the one it reaches, each change
+// reported through events::Toggled. Until then a radio button is in no group.
 void SetRadioGroup(const std::vector<Handle*>& group);
 // The form's controls in tab order. After SetLabelFor: each control's label
 // goes with it.

@@ -14,18 +14,25 @@ template <class T> TControl* Make(TComponent* owner, ControlParent* parent, back
     return new T(owner, parent, kind);
 }
 
-// Every kind of control, once: its name in a stored description, the
-// layer's class, and the toolkit's kind behind it.
-const struct {
-    std::string_view name;
-    TControl* (*make)(TComponent*, ControlParent*, backend::Kind);
-    backend::Kind kind;
-} kKinds[] = {
-    {"TLabel", Make<TLabel>, backend::Kind::Label},
-    {"TEdit", Make<TEdit>, backend::Kind::Edit},
-    {"TButton", Make<TButton>, backend::Kind::Button},
-    {"TRadioButton", Make<TRadioButton>, backend::Kind::RadioButton},
+// The keys each kind's description may hold; what a control's class reads,
+// and its bounds, which the form reads. Anything else is refused by name.
+constexpr std::string_view kFormKeys[] = {"Caption", "Left", "Top", "ClientWidth", "ClientHeight", "BorderStyle",
+    "BorderIcons", "Position", "Font.Name", "Font.Height", "PixelsPerInch", "TextHeight", "Icon"};
+constexpr std::string_view kLabelKeys[] = {"Left", "Top", "Width", "Height", "Caption", "FocusControl"};
+constexpr std::string_view kEditKeys[] = {"Left", "Top", "Width", "Height", "Text", "TabOrder"};
+constexpr std::string_view kButtonKeys[] = {
+    "Left", "Top", "Width", "Height", "Caption", "TabOrder", "Cancel", "OnClick"};
+constexpr std::string_view kRadioButtonKeys[] = {
+    "Left", "Top", "Width", "Height", "Caption", "TabOrder", "Checked", "OnClick"};
+
+constexpr ControlKind kKinds[] = {
+    {backend::Kind::Form, "TForm", nullptr, kFormKeys},
+    {backend::Kind::Label, "TLabel", Make<TLabel>, kLabelKeys},
+    {backend::Kind::Edit, "TEdit", Make<TEdit>, kEditKeys},
+    {backend::Kind::Button, "TButton", Make<TButton>, kButtonKeys},
+    {backend::Kind::RadioButton, "TRadioButton", Make<TRadioButton>, kRadioButtonKeys},
 };
+static_assert(backend::OneRowPerKind(kKinds), "a row for each Kind, in its order");
 
 bool IsTrue(const ObjectDescription& object, std::string_view key)
 {
@@ -34,12 +41,14 @@ bool IsTrue(const ObjectDescription& object, std::string_view key)
 
 }  // namespace
 
-TControl* NewControl(std::string_view kind, TComponent* AOwner, ControlParent* parent)
+const ControlKind& KindOf(backend::Kind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
+
+const ControlKind& ControlKindNamed(std::string_view name)
 {
-    for (const auto& each : kKinds)
-        if (each.name == kind)
-            return each.make(AOwner, parent, each.kind);
-    throw std::runtime_error("window description: no control kind " + std::string(kind));
+    for (const ControlKind& each : kKinds)
+        if (each.make && each.name == name)
+            return each;
+    throw std::runtime_error("window description: no control kind " + std::string(name));
 }
 
 TControl::TControl(TComponent* AOwner, ControlParent* parent, backend::Kind kind)
@@ -175,25 +184,25 @@ void TRadioButton::Load(const ObjectDescription& object, const HandlerLookup& ha
 
 bool TRadioButton::Checked() const { return backend::Checked(Handle()); }
 
+// The toolkit keeps the group, as it must for the user's clicks and arrow
+// keys anyway: a check set here clears the others there, and the layer only
+// follows with the tab stops.
 void TRadioButton::SetChecked(bool checked)
 {
-    const auto& group = Parent()->RadioButtons();
-    if (checked)
-        for (TRadioButton* other : group)
-            if (other != this)
-                backend::SetChecked(other->Handle(), false);
     backend::SetChecked(Handle(), checked);
-    for (TRadioButton* each : group)
+    for (TRadioButton* each : Parent()->RadioButtons())
         each->SetTabStop(each->Checked());
 }
 
 void TRadioButton::Click()
 {
-    SetChecked(true);
     if (OnClick)
         OnClick(this);
 }
 
-// Setting the same state through the layer keeps the group and its tab stops
-// in step.
-void TRadioButton::CheckChanged() { SetChecked(Checked()); }
+void TRadioButton::Toggled()
+{
+    SetTabStop(Checked());
+    if (OnChange)
+        OnChange(this);
+}

@@ -7,6 +7,7 @@
 #include "keys.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,11 +70,11 @@ public:
     virtual bool TakesEnter() const { return false; }
     // The control got the focus.
     virtual void Entered(TFocusCause) {}
-    // The toolkit changed the control's check itself (a click, an arrow key).
-    virtual void CheckChanged() {}
+    // The user changed the control's check (events::Toggled).
+    virtual void Toggled() {}
 
 protected:
-    // Made by NewControl, with the toolkit's kind from the kinds table.
+    // Made by its kind's row (ControlKind), with the toolkit's kind.
     TControl(TComponent* AOwner, ControlParent* parent, platform::backend::Kind kind);
     // Called after the caption or the font changed.
     virtual void Changed() {}
@@ -146,7 +147,8 @@ public:
 };
 
 // The radio buttons on one form are one group: checking one clears the rest,
-// and only the checked one is a tab stop.
+// which the toolkit does, and only the checked one is a tab stop, which the
+// layer does.
 class TRadioButton : public TWinControl {
 public:
     TRadioButton(TComponent* AOwner, ControlParent* parent, platform::backend::Kind kind);
@@ -155,12 +157,26 @@ public:
 
     bool Checked() const;
     void SetChecked(bool checked);
+    // A click or arrow key that reached it; the toolkit has checked it then.
     TNotifyEvent OnClick;
-    // Checks it, then runs OnClick.
+    // The user changed its check: once for each radio button changed.
+    TNotifyEvent OnChange;
     void Click() override;
-    void CheckChanged() override;
+    void Toggled() override;
 };
 
-// A control of the kind a stored description names ("TEdit"), on `parent`;
-// throws std::runtime_error for a kind the layer does not have.
-TControl* NewControl(std::string_view kind, TComponent* AOwner, ControlParent* parent);
+// What the layer knows of a kind: one row for each platform::backend::Kind.
+struct ControlKind {
+    platform::backend::Kind kind;
+    // As a stored description names it ("TEdit"); the form's is TForm.
+    std::string_view name;
+    // Null for the form, which no description makes as a control.
+    TControl* (*make)(TComponent* AOwner, ControlParent* parent, platform::backend::Kind kind);
+    // The keys its stored description may hold.
+    std::span<const std::string_view> keys;
+};
+
+const ControlKind& KindOf(platform::backend::Kind kind);
+// The control kind a stored description names ("TEdit"); throws
+// std::runtime_error for a kind the layer does not have.
+const ControlKind& ControlKindNamed(std::string_view name);

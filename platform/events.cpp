@@ -35,7 +35,7 @@ void Clicked(TControl* control)
 
 void Toggled(TControl* control)
 {
-    Dispatch([&] { control->CheckChanged(); });
+    Dispatch([&] { control->Toggled(); });
 }
 
 void FocusReceived(TControl* control, TFocusCause cause)

@@ -17,7 +17,9 @@ namespace platform::events {
 
 // The control was clicked, or pressed from the keyboard (Space on a button).
 void Clicked(TControl* control);
-// The toolkit changed a radio button's check itself (a click, an arrow key).
+// The user changed a radio button's check (a click, an arrow key): once for
+// each radio button of the group whose check changed, the one checked and the
+// one cleared; never for a click on the one already checked.
 void Toggled(TControl* control);
 // The control got the focus; `cause` says how.
 void FocusReceived(TControl* control, TFocusCause cause);

@@ -24,10 +24,11 @@ bool IsDefault(std::string_view key, std::string_view value)
     return std::ranges::any_of(kDefaults, [&](const auto& d) { return d.first == key && d.second == value; });
 }
 
-void CheckKeys(const ObjectDescription& object, const std::set<std::string_view>& known)
+// Against the keys its kind's row lists.
+void CheckKeys(const ObjectDescription& object, const ControlKind& kind)
 {
     for (const auto& [key, value] : object.properties)
-        if (!known.contains(key) && !IsDefault(key, value))
+        if (std::find(kind.keys.begin(), kind.keys.end(), key) == kind.keys.end() && !IsDefault(key, value))
             throw std::runtime_error(
                 "window description: " + object.name + "." + key + " = " + value + " is not supported");
 }
@@ -101,9 +102,7 @@ void TForm::Build(const EventTable& handlers)
 void TForm::SetUpWindow()
 {
     const ObjectDescription& form = layout_.form;
-    CheckKeys(form,
-        {"Caption", "Left", "Top", "ClientWidth", "ClientHeight", "BorderStyle", "BorderIcons", "Position", "Font.Name",
-            "Font.Height", "PixelsPerInch", "TextHeight", "Icon"});
+    CheckKeys(form, KindOf(backend::Kind::Form));
     Name = form.name;
     backend::SetFrame(Handle(), Frame(form));
     backend::SetText(Handle(), form.Get("Caption"));
@@ -119,10 +118,9 @@ void TForm::SetUpWindow()
 void TForm::CreateControls(const EventTable& handlers)
 {
     for (const ObjectDescription& object : layout_.controls) {
-        CheckKeys(object,
-            {"Left", "Top", "Width", "Height", "Caption", "Text", "TabOrder", "Checked", "Cancel", "OnClick",
-                "FocusControl"});
-        TControl* control = NewControl(object.type, this, this);
+        const ControlKind& kind = ControlKindNamed(object.type);
+        CheckKeys(object, kind);
+        TControl* control = kind.make(this, this, kind.kind);
         control->Name = object.name;
         control->Load(object, [&](const std::string& name) { return Handler(handlers, name); });
     }

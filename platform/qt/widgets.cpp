@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include <algorithm>
+#include <vector>
 
 namespace platform::backend {
 
@@ -79,37 +79,42 @@ QWidget* MakeButton(TControl* control, QWidget* parent)
 QWidget* MakeRadioButton(TControl* control, QWidget* parent)
 {
     auto* radio = new QRadioButton(parent);
+    // In no group until SetRadioGroup: Qt's own would be all of one parent's.
+    radio->setAutoExclusive(false);
     QObject::connect(radio, &QRadioButton::clicked, [control] { events::Clicked(control); });
+    // Each of the group's buttons whose check changed, the one cleared too.
     QObject::connect(radio, &QRadioButton::toggled, [control] { events::Toggled(control); });
     return radio;
 }
 
-// Every kind of window, once: how a control of the kind is made, and where
-// its text goes.
+void SetButtonText(QWidget* widget, const QString& text) { static_cast<QAbstractButton*>(widget)->setText(text); }
+QString ButtonText(const QWidget* widget) { return static_cast<const QAbstractButton*>(widget)->text(); }
+
+// Every kind of window, once: how a control of the kind is made, where its
+// text goes, and whether it is a QAbstractButton.
 struct KindFace {
     Kind kind;
     QWidget* (*make)(TControl* control, QWidget* parent);  // null for a form
     void (*setText)(QWidget* widget, const QString& text);
     QString (*text)(const QWidget* widget);
+    bool button;
 };
 
-void SetButtonText(QWidget* widget, const QString& text) { static_cast<QAbstractButton*>(widget)->setText(text); }
-QString ButtonText(const QWidget* widget) { return static_cast<const QAbstractButton*>(widget)->text(); }
-
-const KindFace kFaces[] = {
+constexpr KindFace kFaces[] = {
     {Kind::Form, nullptr, [](QWidget* widget, const QString& text) { widget->setWindowTitle(text); },
-        [](const QWidget* widget) { return widget->windowTitle(); }},
+        [](const QWidget* widget) { return widget->windowTitle(); }, false},
     {Kind::Label, MakeLabel, [](QWidget* widget, const QString& text) { static_cast<Label*>(widget)->setText(text); },
-        [](const QWidget* widget) { return static_cast<const Label*>(widget)->text(); }},
+        [](const QWidget* widget) { return static_cast<const Label*>(widget)->text(); }, false},
     // A new text is shown from its start, as a native field does.
     {Kind::Edit, MakeEdit,
         [](QWidget* widget, const QString& text) { static_cast<qt::LineField*>(widget)->setText(text); },
-        [](const QWidget* widget) { return static_cast<const qt::LineField*>(widget)->text(); }},
-    {Kind::Button, MakeButton, SetButtonText, ButtonText},
-    {Kind::RadioButton, MakeRadioButton, SetButtonText, ButtonText},
+        [](const QWidget* widget) { return static_cast<const qt::LineField*>(widget)->text(); }, false},
+    {Kind::Button, MakeButton, SetButtonText, ButtonText, true},
+    {Kind::RadioButton, MakeRadioButton, SetButtonText, ButtonText, true},
 };
+static_assert(OneRowPerKind(kFaces), "a row for each Kind, in its order");
 
-const KindFace& FaceOf(Kind kind) { return *std::ranges::find(kFaces, kind, &KindFace::kind); }
+const KindFace& FaceOf(Kind kind) { return kFaces[static_cast<std::size_t>(kind)]; }
 
 // Each kind's own widget.
 qt::LineField* AsEdit(Handle* handle)
@@ -119,8 +124,7 @@ qt::LineField* AsEdit(Handle* handle)
 
 QAbstractButton* AsButton(Handle* handle)
 {
-    const bool button = handle->kind == Kind::Button || handle->kind == Kind::RadioButton;
-    return button ? static_cast<QAbstractButton*>(handle->widget) : nullptr;
+    return FaceOf(handle->kind).button ? static_cast<QAbstractButton*>(handle->widget) : nullptr;
 }
 
 Label* AsLabel(Handle* handle) { return handle->kind == Kind::Label ? static_cast<Label*>(handle->widget) : nullptr; }
@@ -157,18 +161,21 @@ std::string Text(Handle* handle) { return FromQString(FaceOf(handle->kind).text(
 
 void SetChecked(Handle* handle, bool checked)
 {
-    // The layer keeps the group; Qt's own exclusivity would refuse to clear
-    // the checked button, and would clear the others by itself. A change made
-    // here is the layer's, not the user's: it raises no toggled signal.
-    if (QAbstractButton* button = AsButton(handle)) {
-        const QSignalBlocker blocker(button);
-        QButtonGroup* group = button->group();
-        if (group)
-            group->setExclusive(false);
-        button->setChecked(checked);
-        if (group)
-            group->setExclusive(true);
-    }
+    QAbstractButton* button = AsButton(handle);
+    if (!button)
+        return;
+    // A change made here is the layer's, not the user's: no toggled signal,
+    // from the buttons it clears either.
+    QButtonGroup* group = button->group();
+    std::vector<QSignalBlocker> blockers;
+    for (QAbstractButton* each : group ? group->buttons() : QList<QAbstractButton*> {button})
+        blockers.emplace_back(each);
+    // An exclusive group keeps its checked button checked.
+    if (group && !checked)
+        group->setExclusive(false);
+    button->setChecked(checked);
+    if (group)
+        group->setExclusive(true);
 }
 
 bool Checked(Handle* handle)
@@ -184,8 +191,8 @@ void SetTabStop(Handle* handle, bool tabStop)
 
 void SetRadioGroup(const std::vector<Handle*>& group)
 {
-    // An exclusive group of their own, in place of Qt's rule that buttons of
-    // one parent are one: the arrow keys check the button they move to.
+    // Exclusive: a click or an arrow key checks the button it reaches and
+    // clears the one checked before.
     auto* buttons = new QButtonGroup(Widget(group.front())->parentWidget());
     for (Handle* handle : group)
         if (QAbstractButton* button = AsButton(handle))

@@ -7,12 +7,9 @@
 
 namespace {
 
-EM_JS(double, bq_text_height, (const char* name, int height), {
-    var metrics = BQ.measure(UTF8ToString(name), height, "Hg");
-    return metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
-});
+EM_JS(double, bq_text_height, (const char* name, int height), { return BQ.textHeight(UTF8ToString(name), height); });
 EM_JS(double, bq_text_width, (const char* name, int height, const char* bytes, int length),
-    { return BQ.measure(UTF8ToString(name), height, BQ.decode(bytes, length)).width; });
+    { return BQ.textWidth(UTF8ToString(name), height, BQ.decode(bytes, length)); });
 
 }  // namespace
 

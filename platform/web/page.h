@@ -7,7 +7,7 @@
 
 namespace platform::web {
 
-// The text of the page's element `element` (page.js, BQ.text).
+// The text of the page's element `element` (widgets.js, BQ.text).
 std::string ElementText(int element);
 
 // Bytes the page left in the program's memory (BQ.encode), copied and freed;

@@ -1,6 +1,7 @@
 // The DOM elements behind the layer's controls, and what forms and controls
 // share: bounds, font, text.
 #include "backend.h"
+#include "events.h"
 #include "handle.h"
 #include "page.h"
 
@@ -10,47 +11,84 @@
 
 namespace {
 
-EM_JS(int, bq_make_control, (int kind, TControl* owner, int form), { return BQ.makeControl(kind, owner, form); });
-EM_JS(void, bq_destroy, (int element), {
-    var gone = BQ.get(element);
-    if (gone)
-        gone.remove();
-    BQ.elements[element] = null;
-});
+EM_JS(int, bq_make_control, (const char* kind, TControl* owner, int form),
+    { return BQ.makeControl(UTF8ToString(kind), owner, form); });
+EM_JS(void, bq_destroy, (int element), { BQ.destroy(element); });
 EM_JS(void, bq_set_bounds, (int element, int left, int top, int width, int height),
     { BQ.setBounds(element, left, top, width, height); });
-EM_JS(void, bq_set_font, (int element, const char* name, int height), {
-    var style = BQ.get(element).style;
-    style.fontFamily = BQ.fontFamily(UTF8ToString(name));
-    style.fontSize = BQ.css(height);
-});
+EM_JS(void, bq_set_font, (int element, const char* name, int height),
+    { BQ.setFont(element, UTF8ToString(name), height); });
 EM_JS(void, bq_set_text, (int element, const char* bytes, int length),
     { BQ.setText(element, BQ.decode(bytes, length)); });
-EM_JS(void, bq_set_checked, (int element, int checked), { BQ.get(element).bqFocus.checked = !!checked; });
-EM_JS(int, bq_checked, (int element), { return BQ.get(element).bqFocus.checked; });
-EM_JS(void, bq_set_tab_stop, (int element, int stop), { BQ.get(element).bqFocus.tabIndex = stop ? 0 : -1; });
+EM_JS(void, bq_set_checked, (int element, int checked), { BQ.setChecked(element, !!checked); });
+EM_JS(int, bq_checked, (int element), { return BQ.checked(element); });
+EM_JS(void, bq_set_radio_group, (const int* elements, int count),
+    { BQ.setRadioGroup(Array.from(HEAP32.subarray(elements >> 2, (elements >> 2) + count))); });
+EM_JS(void, bq_set_tab_stop, (int element, int stop), { BQ.setTabStop(element, stop); });
 EM_JS(void, bq_set_tab_order, (const int* elements, int count),
     { BQ.setTabOrder(Array.from(HEAP32.subarray(elements >> 2, (elements >> 2) + count))); });
-EM_JS(void, bq_set_focus, (int element), { BQ.focus(BQ.get(element)); });
-EM_JS(int, bq_has_focus, (int element), { return BQ.get(element).bqFocus == document.activeElement; });
-EM_JS(void, bq_select_all, (int element), { BQ.get(element).select(); });
-EM_JS(int, bq_selection_start, (int element), { return BQ.get(element).selectionStart; });
-EM_JS(int, bq_selection_end, (int element), { return BQ.get(element).selectionEnd; });
-EM_JS(void, bq_set_label_for, (int label, int control), {
-    var target = control ? BQ.get(control) : null;
-    BQ.get(label).htmlFor = target ? target.bqFocus.id : "";
-    if (target)
-        target.bqLabel = BQ.get(label);
-});
+EM_JS(void, bq_set_focus, (int element), { BQ.focus(element); });
+EM_JS(int, bq_has_focus, (int element), { return BQ.hasFocus(element); });
+EM_JS(void, bq_select_all, (int element), { BQ.selectAll(element); });
+EM_JS(int, bq_selection_start, (int element), { return BQ.selectionStart(element); });
+EM_JS(int, bq_selection_end, (int element), { return BQ.selectionEnd(element); });
+EM_JS(void, bq_set_label_for, (int label, int control), { BQ.setLabelFor(label, control); });
+
+using platform::backend::Kind;
+
+// Every kind, once: the name widgets.js makes its element by, and what the
+// element does.
+struct KindFace {
+    Kind kind;
+    const char* script;  // null for a form (form_window)
+    bool focus;  // takes the focus
+    bool field;  // a text field, with a selection and a caret
+    bool checks;  // a radio button
+    bool names;  // a label, which names a control
+};
+
+constexpr KindFace kFaces[] = {
+    {Kind::Form, nullptr, false, false, false, false},
+    {Kind::Label, "label", false, false, false, true},
+    {Kind::Edit, "edit", true, true, false, false},
+    {Kind::Button, "button", true, false, false, false},
+    {Kind::RadioButton, "radio", true, false, true, false},
+};
+static_assert(platform::backend::OneRowPerKind(kFaces), "a row for each Kind, in its order");
+
+const KindFace& FaceOf(Kind kind) { return kFaces[static_cast<std::size_t>(kind)]; }
+
+std::vector<int> Elements(const std::vector<platform::backend::Handle*>& handles)
+{
+    std::vector<int> elements;
+    for (platform::backend::Handle* handle : handles)
+        elements.push_back(handle->element);
+    return elements;
+}
 
 }  // namespace
+
+// What the page calls when the user acts on a control; each returns into the
+// browser's event dispatch, so events:: keeps every exception on this side.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void bq_clicked(TControl* control) { platform::events::Clicked(control); }
+
+EMSCRIPTEN_KEEPALIVE void bq_toggled(TControl* control) { platform::events::Toggled(control); }
+
+EMSCRIPTEN_KEEPALIVE void bq_focus_received(TControl* control, int cause)
+{
+    platform::events::FocusReceived(control, static_cast<TFocusCause>(cause));
+}
+
+}  // extern "C"
 
 namespace platform::backend {
 
 Handle* CreateControl(Kind kind, TControl* control, Handle* form)
 {
     return new Handle {
-        .element = bq_make_control(static_cast<int>(kind), control, form->element), .control = control, .kind = kind};
+        .element = bq_make_control(FaceOf(kind).script, control, form->element), .control = control, .kind = kind};
 }
 
 void Destroy(Handle* handle)
@@ -73,47 +111,46 @@ void SetText(Handle* handle, const std::string& text)
 
 std::string Text(Handle* handle) { return web::ElementText(handle->element); }
 
-// Radio buttons of one name are one group to the browser; setting one's
-// check here raises no event, though the browser clears the others.
 void SetChecked(Handle* handle, bool checked)
 {
-    if (handle->kind == Kind::RadioButton)
+    if (FaceOf(handle->kind).checks)
         bq_set_checked(handle->element, checked);
 }
 
-bool Checked(Handle* handle) { return handle->kind == Kind::RadioButton && bq_checked(handle->element); }
+bool Checked(Handle* handle) { return FaceOf(handle->kind).checks && bq_checked(handle->element); }
 
 void SetTabStop(Handle* handle, bool tabStop)
 {
-    if (handle->kind != Kind::Label && handle->kind != Kind::Form)
+    if (FaceOf(handle->kind).focus)
         bq_set_tab_stop(handle->element, tabStop);
 }
 
-// Every radio button of a form shares one name (page.js): the arrow keys
-// move the check among them, and Tab stops at the checked one.
-void SetRadioGroup(const std::vector<Handle*>&) {}
+// One name makes them one group to the browser (widgets.js).
+void SetRadioGroup(const std::vector<Handle*>& group)
+{
+    const std::vector<int> elements = Elements(group);
+    bq_set_radio_group(elements.data(), static_cast<int>(elements.size()));
+}
 
 void SetTabOrder(const std::vector<Handle*>& chain)
 {
-    std::vector<int> elements;
-    for (Handle* handle : chain)
-        elements.push_back(handle->element);
+    const std::vector<int> elements = Elements(chain);
     bq_set_tab_order(elements.data(), static_cast<int>(elements.size()));
 }
 
 void SetFocus(Handle* handle) { bq_set_focus(handle->element); }
 
-bool HasFocus(Handle* handle) { return handle->kind != Kind::Label && bq_has_focus(handle->element); }
+bool HasFocus(Handle* handle) { return FaceOf(handle->kind).focus && bq_has_focus(handle->element); }
 
 void SelectAll(Handle* handle)
 {
-    if (handle->kind == Kind::Edit)
+    if (FaceOf(handle->kind).field)
         bq_select_all(handle->element);
 }
 
 std::string SelectedText(Handle* handle)
 {
-    if (handle->kind != Kind::Edit)
+    if (!FaceOf(handle->kind).field)
         return {};
     // Positions count UTF-16 units; every character a field holds is one.
     const std::string text = Text(handle);
@@ -122,11 +159,11 @@ std::string SelectedText(Handle* handle)
     return start < end && end <= text.size() ? text.substr(start, end - start) : std::string();
 }
 
-int CaretPosition(Handle* handle) { return handle->kind == Kind::Edit ? bq_selection_end(handle->element) : 0; }
+int CaretPosition(Handle* handle) { return FaceOf(handle->kind).field ? bq_selection_end(handle->element) : 0; }
 
 void SetLabelFor(Handle* label, Handle* control)
 {
-    if (label->kind == Kind::Label)
+    if (FaceOf(label->kind).names)
         bq_set_label_for(label->element, control ? control->element : 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "windows_api.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,8 +48,8 @@ struct Handle {
         WNDPROC original = nullptr;  // the control's own procedure, which ours wraps
         Handle* parent = nullptr;  // its form
         Handle* label = nullptr;  // the label that names it
-        Handle* group = nullptr;  // the first radio button of its group
-        bool checked = false;
+        std::shared_ptr<std::vector<Handle*>> group {};  // a radio button's group, shared by its members
+        bool checked = false;  // as last set or reported: kept until the window exists
         bool clicking = false;  // a left button press is giving the focus
         bool restoring = false;  // the focus comes back to where it was
     } asControl {};

@@ -32,7 +32,8 @@ struct KindFace {
     UINT setUp;  // a message sent with no arguments, or 0
 };
 
-const KindFace kFaces[] = {
+constexpr KindFace kFaces[] = {
+    {backend::Kind::Form, nullptr, 0, 0, false, false, 0},  // made by form_window
     // Sized to its text by the layer; it must never wrap.
     {backend::Kind::Label, "STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, false, false, 0},
     // No limit beyond the system's own.
@@ -41,7 +42,15 @@ const KindFace kFaces[] = {
     {backend::Kind::RadioButton, "BUTTON", BS_AUTORADIOBUTTON, 0, true, true, 0},
 };
 
-const KindFace& FaceOf(backend::Kind kind) { return *std::ranges::find(kFaces, kind, &KindFace::kind); }
+static_assert(backend::OneRowPerKind(kFaces), "a row for each Kind, in its order");
+
+const KindFace& FaceOf(backend::Kind kind) { return kFaces[static_cast<std::size_t>(kind)]; }
+
+// The radio buttons of its group; itself alone when it has none.
+std::vector<backend::Handle*> GroupOf(backend::Handle* radio)
+{
+    return radio->asControl.group ? *radio->asControl.group : std::vector {radio};
+}
 
 // Wraps a control's own procedure to tell the layer how it got the focus.
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -110,8 +119,17 @@ void MakeControl(backend::Handle* control, HWND form)
 
 void Clicked(backend::Handle* control)
 {
+    // An automatic radio button reports every click, a click on the checked
+    // one too: Toggled goes to those whose check this one changed.
+    std::vector<TControl*> toggled;
     if (FaceOf(control->kind).toggles)
-        events::Toggled(control->control);
+        for (backend::Handle* each : GroupOf(control))
+            if (const bool checked = backend::Checked(each); checked != each->asControl.checked) {
+                each->asControl.checked = checked;
+                toggled.push_back(each->control);
+            }
+    for (TControl* each : toggled)
+        events::Toggled(each);
     events::Clicked(control->control);
 }
 
@@ -149,6 +167,8 @@ Handle* CreateControl(Kind kind, TControl* control, Handle* form)
 
 void Destroy(Handle* handle)
 {
+    if (const auto& group = handle->asControl.group)
+        std::erase(*group, handle);
     if (Handle* form = handle->asControl.parent) {
         std::erase(form->asForm.children, handle);
         if (form->asForm.firstFocus == handle)
@@ -193,10 +213,15 @@ std::string Text(Handle* handle) { return handle->hwnd ? win32::WindowText(handl
 
 void SetChecked(Handle* handle, bool checked)
 {
-    if (handle->hwnd)
-        ::SendMessageA(handle->hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-    else
-        handle->asControl.checked = checked;
+    // A message sets one button's check only: the group's others are cleared
+    // here, as a click clears them.
+    for (Handle* each : win32::GroupOf(handle))
+        if (each == handle || checked) {
+            const bool mark = each == handle && checked;
+            each->asControl.checked = mark;
+            if (each->hwnd)
+                ::SendMessageA(each->hwnd, BM_SETCHECK, mark ? BST_CHECKED : BST_UNCHECKED, 0);
+        }
 }
 
 bool Checked(Handle* handle)
@@ -212,8 +237,11 @@ void SetTabStop(Handle* handle, bool tabStop)
 
 void SetRadioGroup(const std::vector<Handle*>& group)
 {
+    // The dialog manager's group (SetTabOrder gives it its WS_GROUP) checks
+    // on clicks and arrow keys; the list is for SetChecked and Toggled.
+    const auto members = std::make_shared<std::vector<Handle*>>(group);
     for (Handle* handle : group)
-        handle->asControl.group = group.front();
+        handle->asControl.group = members;
 }
 
 void SetTabOrder(const std::vector<Handle*>& chain)
@@ -230,9 +258,9 @@ void SetTabOrder(const std::vector<Handle*>& chain)
             order.push_back(handle->asControl.label);
         order.push_back(handle);
     }
-    Handle* previousGroup = nullptr;
+    const std::vector<Handle*>* previousGroup = nullptr;
     for (Handle* handle : order) {
-        Handle* group = handle->asControl.group;
+        const std::vector<Handle*>* group = handle->asControl.group.get();
         win32::SetStyle(handle,
             group && group == previousGroup ? (handle->style & ~static_cast<DWORD>(WS_GROUP))
                                             : (handle->style | WS_GROUP));

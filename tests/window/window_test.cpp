@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace t = platform::testing;
 
@@ -132,6 +135,44 @@ TEST_F(MainWindow, ArrowKeysMoveBetweenTheRadioButtons)
         EXPECT_FALSE(other->Checked()) << step.checked->Name;
         EXPECT_TRUE(step.checked->TabStop()) << step.checked->Name;
         EXPECT_FALSE(other->TabStop()) << step.checked->Name;
+    }
+}
+
+// Toggled comes once for each radio button whose check the user changed,
+// never for a click on the checked one nor for a change the layer makes; the
+// one tab stop goes with the check.
+TEST_F(MainWindow, ToggledComesForEachRadioButtonTheUserChanged)
+{
+    std::vector<std::string> toggled;
+    for (TRadioButton* radio : {form->opSumar, form->opRestar})
+        radio->OnChange = [&](TObject* sender) { toggled.push_back(static_cast<TRadioButton*>(sender)->Name); };
+    const std::vector<std::string> both = {"opRestar", "opSumar"};
+    const struct {
+        const char* step;
+        std::function<void()> action;
+        TRadioButton* checked;
+        std::vector<std::string> toggled;
+    } steps[] = {
+        {"click on the checked one", [&] { t::Click(form->opSumar); }, form->opSumar, {}},
+        {"click on the other", [&] { t::Click(form->opRestar); }, form->opRestar, both},
+        {"Up", [&] { t::PressKey(TKey::Up); }, form->opSumar, both},
+        {"Down", [&] { t::PressKey(TKey::Down); }, form->opRestar, both},
+        {"click on the checked one again", [&] { t::Click(form->opRestar); }, form->opRestar, {}},
+        {"checked by the layer", [&] { form->opSumar->SetChecked(true); }, form->opSumar, {}},
+    };
+    for (const auto& step : steps) {
+        toggled.clear();
+        step.action();
+        t::ProcessEvents();
+        std::sort(toggled.begin(), toggled.end());
+        EXPECT_EQ(toggled, step.toggled) << step.step;
+        TRadioButton* other = step.checked == form->opSumar ? form->opRestar : form->opSumar;
+        EXPECT_TRUE(step.checked->Checked()) << step.step;
+        EXPECT_FALSE(other->Checked()) << step.step;
+        // Tab from the field before the pair stops at the checked one only.
+        form->txtNumSumar->SetFocus();
+        t::PressKey(TKey::Tab);
+        EXPECT_EQ(t::FocusedControl(form.get()), step.checked) << step.step;
     }
 }
 

@@ -327,7 +327,13 @@ var BQ = {
     var ok = document.createElement('button');
     ok.type = 'button';
     ok.textContent = 'Aceptar';
-    ok.addEventListener('click', function() { box.close(); });
+    // The browser gives the focus back as the box closes, before its close
+    // event: an activation, though the mouse or Esc closed it.
+    ok.addEventListener('click', function() {
+      BQ.restoring = true;
+      box.close();
+    });
+    box.addEventListener('cancel', function() { BQ.restoring = true; });
     var body = document.createElement('div');
     body.className = 'bq-box-body';
     body.append(stop, text);
@@ -347,6 +353,7 @@ var BQ = {
     box.addEventListener('close', function() {
       box.remove();
       BQ.boxes.shift();
+      BQ.restoring = false;
       if (BQ.boxes.length) {
         BQ.showBox();
         return;

@@ -33,7 +33,11 @@ EM_JS(void, bq_set_tab_order, (const int* elements, int count),
     { BQ.setTabOrder(Array.from(HEAP32.subarray(elements >> 2, (elements >> 2) + count))); });
 EM_JS(void, bq_set_focus, (int element), { BQ.focus(BQ.get(element)); });
 EM_JS(int, bq_has_focus, (int element), { return BQ.get(element).bqFocus == document.activeElement; });
-EM_JS(void, bq_select_all, (int element), { BQ.get(element).select(); });
+// Not select(), which focuses the field too.
+EM_JS(void, bq_select_all, (int element), {
+    var field = BQ.get(element);
+    field.setSelectionRange(0, field.value.length);
+});
 EM_JS(int, bq_selection_start, (int element), { return BQ.get(element).selectionStart; });
 EM_JS(int, bq_selection_end, (int element), { return BQ.get(element).selectionEnd; });
 EM_JS(void, bq_set_label_for, (int label, int control), {

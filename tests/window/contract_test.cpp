@@ -323,7 +323,8 @@ TEST_F(Contract, ClicksAndKeysReachTheirControlAndTheFormTheyWerePressedIn)
 
     // Whatever else a click on a radio button does (its group's own case).
     seam::Click(radio, true);
-    EXPECT_EQ(std::ranges::count(Taken(), "radio Clicked"), 1);
+    const Reports clicked = Taken();
+    EXPECT_EQ(std::count(clicked.begin(), clicked.end(), "radio Clicked"), 1);
 
     // A key pressed in another form than the main one names that form.
     Handle* other = Form("B");

@@ -38,7 +38,7 @@ bool KeyDown(TForm* form, TKey key, TShiftState shift);
 void Framed(TForm* form);
 // The form now stands on a screen of another density than the one it was
 // laid out for: it lays itself out again for it. Never for a form that stays
-// where it is; under X11, where all the screens of a display share one
+// where it is; on Qt under X11, where all the screens of a display share one
 // density, never at all.
 void DensityChanged(TForm* form, int dpi);
 // The form closed, however that was asked: by the user (its close box, the

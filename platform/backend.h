@@ -37,39 +37,44 @@ template <class Row, std::size_t N> constexpr bool OneRowPerKind(const Row (&row
     return true;
 }
 
-// Starts the toolkit once; throws std::runtime_error when it cannot.
+// Starts the toolkit; a second call does nothing. Throws std::runtime_error
+// when it cannot start.
 void Initialize();
 // The primary screen's density, in dots per inch.
 int ScreenDpi();
 // The primary screen, in desktop coordinates.
 TRect PrimaryScreen();
-// The height of a line of text in the font, in pixels.
+// The height of a line of text in the font, in pixels: at least its Height.
 int TextHeight(const TFont& font);
-// The width of the text in the font, in pixels.
+// The width of the text, bytes of code page 1252, in the font, in pixels.
 int TextWidth(const TFont& font, const std::string& text);
-// The text the program is known by outside its windows (the taskbar).
+// The text the program is known by outside its windows, where the toolkit
+// shows one (a taskbar button); no form's caption changes.
 void SetApplicationTitle(const std::string& title);
 // The form the program stands for (its taskbar entry), or null when it has
 // none any more.
 void SetMainForm(Handle* form);
 
-// A form's window, hidden; `form` gets its events.
+// A form's window, hidden until Show; its events name `form`.
 Handle* CreateForm(TForm* form);
-// A control of `kind` on `form`, which already exists; `control` gets its events.
+// A control of `kind` on `form`, which already exists; its events name
+// `control`.
 Handle* CreateControl(Kind kind, TControl* control, Handle* form);
-// Destroys a form's or control's window; a form's controls go first.
+// Destroys a form's or control's window, a form's controls before the form.
+// No event names it from then on.
 void Destroy(Handle* handle);
 
-// A control's bounds in its form.
+// A control's bounds in its form's client area.
 void SetBounds(Handle* control, const TRect& bounds);
-// A form's client size, its position aside. After SetFrame: a fixed frame
-// fixes the size set here.
+// A form's client size, its position aside; on a shown form too, whatever
+// its frame, which grows or shrinks with it.
 void SetClientSize(Handle* form, TSize size);
-// The font a control's text is drawn in; a label fits its text to it again.
-// On a form nothing shows it: the layer gives each control its own.
+// The font a control's text is drawn in. On a form nothing shows it: the
+// layer gives each control its own.
 void SetFont(Handle* handle, const TFont& font);
 // A form's caption, a field's text (shown from its start, the caret there),
-// or a label's or button's caption.
+// or a label's or button's caption; Text gives the same bytes back, before
+// the form shows and after.
 void SetText(Handle* handle, const std::string& text);
 std::string Text(Handle* handle);
 // A radio button's mark, set without raising any event. Checking one clears
@@ -84,11 +89,13 @@ void SetTabStop(Handle* handle, bool tabStop);
 // checked, a click or an arrow key checking the one it reaches, each change
 // reported through events::Toggled. Until then a radio button is in no group.
 void SetRadioGroup(const std::vector<Handle*>& group);
-// The form's controls in tab order. After SetLabelFor: each control's label
-// goes with it.
+// The form's controls in tab order: Tab and Shift+Tab follow it, passing
+// those that are no tab stop. After SetLabelFor: each control's label goes
+// with it.
 void SetTabOrder(const std::vector<Handle*>& chain);
 // Focuses the control now, or when its form first shows.
 void SetFocus(Handle* handle);
+// Whether the control has the keyboard focus, in the active window.
 bool HasFocus(Handle* handle);
 // A field's whole text selected; nothing for other controls.
 void SelectAll(Handle* handle);
@@ -105,36 +112,40 @@ struct FrameStyle {
     bool minimize = true;
     bool maximize = true;
 };
-// A form's frame; before SetBounds, which then keeps a fixed frame's size.
+// A form's frame, set before its first SetClientSize, which sets the client
+// size under a fixed frame too.
 void SetFrame(Handle* form, const FrameStyle& style);
-// A form's icon from the executable's icon resource `name`; the backend
-// finds and decodes it. Nothing happens when there is none.
+// A form's icon from the executable's icon resource `name`; nothing happens
+// when there is none.
 void SetIcon(Handle* form, std::string_view name);
-// Shows the form and activates it. The first time, events::Framed follows
-// once its outer size is known.
+// Shows the form and activates it: keys go to it, to the control SetFocus
+// named. The first time, once its window exists and its outer size is
+// known, events::Framed follows.
 void Show(Handle* form);
 // Asks the form to close, as its close box does: its window hides and
 // events::Closed follows, for a form never shown too.
 void Close(Handle* form);
-// Whether the form is shown, minimised or not: from Show until it closes.
+// Whether the form is shown: from Show until it closes.
 bool Visible(Handle* form);
-// The form's frame, in desktop coordinates.
+// The form's frame around its client area, in desktop coordinates.
 TRect OuterRect(Handle* form);
-// Moves the form's frame to a desktop position.
+// Moves the form's frame to a desktop position, from events::Framed on too.
+// A page, where the browser places each form, leaves it where it is.
 void MoveOuter(Handle* form, int left, int top);
 
-// Runs the event loop until QuitLoop. Qt and Win32 return from it then. A
-// web page cannot wait: it leaves main there, with the program kept alive,
-// and nothing after the call runs; the page's events run the program, and
-// QuitLoop tells the user that it has ended.
+// Runs the event loop until QuitLoop, which closes no form. Qt and Win32
+// return from it then. A web page cannot wait: it leaves main there, with
+// the program kept alive, and nothing after the call runs; the page's
+// events run the program, and QuitLoop tells the user that it has ended.
 void RunLoop();
 void QuitLoop();
 // A modal box with the stop icon and one button, titled `caption`, showing
 // `shown` (the message, abbreviated when too long to lay out); where the
 // toolkit lets screen readers and Ctrl+C take a text of its own, they get
-// `message` whole. Gives the active window and focus back when it closes.
-// Qt and Win32 return once it is closed; a web page returns at once, with
-// the box shown over the page, which takes no input until it closes.
+// `message` whole. Once it closes, the control that had the focus gets it
+// back, as an activation. Qt and Win32 return once it is closed; a web page
+// returns at once, with the box shown over the page, which takes no input
+// until it closes: nothing after the call may wait for the user's answer.
 void ShowErrorBox(const std::string& caption, const std::string& message, const std::string& shown);
 
 }  // namespace platform::backend

@@ -12,36 +12,40 @@ class TForm;
 namespace platform::events {
 
 // --- What the user did. A change the layer makes through the backend (a
-// text set, a button checked) raises none of these, except that a focus the
-// layer moves with SetFocus arrives as any other.
+// text, a check, bounds, a font, a tab stop, a selection) raises none of
+// these, except that a focus the layer moves with SetFocus arrives as any
+// other.
 
-// The control was clicked, or pressed from the keyboard (Space on a button).
+// The control was clicked with the left button, or pressed from the
+// keyboard (Space on a button).
 void Clicked(TControl* control);
 // The user changed a radio button's check (a click, an arrow key): once for
 // each radio button of the group whose check changed, the one checked and the
 // one cleared; never for a click on the one already checked.
 void Toggled(TControl* control);
-// The control got the focus; `cause` says how.
+// The control got the focus; `cause` says how: a left click, the focus given
+// back after a box (Activation), or any other way (Tab, SetFocus).
 void FocusReceived(TControl* control, TFocusCause cause);
-// A key pressed in one of the form's windows, before the focused control
-// sees it. True when the key was taken (Esc for the cancel button, Enter on
-// a button).
+// Esc or Enter pressed in one of the form's windows: the form it was pressed
+// in gets it first. True when the key was taken (Esc for the cancel button,
+// Enter on a button): the focused control then never gets it. Other keys go
+// to the control alone.
 bool KeyDown(TForm* form, TKey key, TShiftState shift);
 
 // --- What the system tells the layer.
 
-// The form is showing for the first time and its outer size is known: under
-// a window manager, once it has framed the window. Once for each form.
+// The form is showing for the first time: its window is visible and its
+// outer size known (under a window manager, once it has framed the window),
+// and it may move itself. Once for each form.
 void Framed(TForm* form);
 // The form now stands on a screen of another density than the one it was
-// laid out for: it lays itself out again for it. On Windows when a per-monitor
-// aware window moves to such a screen; on Qt when the window's screen changes
-// to one of another logical density, which under X11, where all the screens
-// of a display share one, never happens.
+// laid out for: it lays itself out again for it. Never for a form that stays
+// where it is; on Qt under X11, where all the screens of a display share one
+// density, never at all.
 void DensityChanged(TForm* form, int dpi);
 // The form closed, however that was asked: by the user (its close box, the
-// taskbar) or by the layer's Close, a form never shown included. Its window
-// is hidden.
+// taskbar) or by the layer's Close, a form never shown included; never by
+// QuitLoop or Destroy. Its window is hidden.
 void Closed(TForm* form);
 
 }  // namespace platform::events

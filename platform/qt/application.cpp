@@ -53,6 +53,8 @@ void SetMainForm(Handle*) {}
 
 void RunLoop() { QApplication::exec(); }
 
-void QuitLoop() { QCoreApplication::quit(); }
+// Not quit(), which closes every window first: the forms still open would
+// report a close nobody asked for.
+void QuitLoop() { QCoreApplication::exit(0); }
 
 }  // namespace platform::backend

@@ -162,7 +162,7 @@ void SetFrame(Handle* form, const FrameStyle& style)
     if (style.maximize)
         flags |= Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
-    form->asForm.fixedFrame = !style.sizeable;  // SetBounds then fixes the size
+    form->asForm.fixedFrame = !style.sizeable;  // SetClientSize then fixes the size
     if (style.sizeable) {
         window->setMinimumSize(0, 0);
         window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -33,14 +33,16 @@ TFocusCause Cause(Qt::FocusReason reason)
     return reason == Qt::ActiveWindowFocusReason ? TFocusCause::Activation : TFocusCause::Other;
 }
 
-class Edit : public qt::LineField {
+// A control that takes the focus tells the layer how it came, as every
+// control of every backend does.
+template <class Widget> class Focusable : public Widget {
 public:
-    Edit(TControl* control, QWidget* parent) : LineField(parent), control_(control) {}
+    Focusable(TControl* control, QWidget* parent) : Widget(parent), control_(control) {}
 
 protected:
     void focusInEvent(QFocusEvent* event) override
     {
-        LineField::focusInEvent(event);
+        Widget::focusInEvent(event);
         events::FocusReceived(control_, Cause(event->reason()));
     }
 
@@ -66,11 +68,11 @@ QWidget* MakeLabel(TControl*, QWidget* parent)
     return label;
 }
 
-QWidget* MakeEdit(TControl* control, QWidget* parent) { return new Edit(control, parent); }
+QWidget* MakeEdit(TControl* control, QWidget* parent) { return new Focusable<qt::LineField>(control, parent); }
 
 QWidget* MakeButton(TControl* control, QWidget* parent)
 {
-    auto* button = new QPushButton(parent);
+    auto* button = new Focusable<QPushButton>(control, parent);
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, [control] { events::Clicked(control); });
     return button;
@@ -78,7 +80,7 @@ QWidget* MakeButton(TControl* control, QWidget* parent)
 
 QWidget* MakeRadioButton(TControl* control, QWidget* parent)
 {
-    auto* radio = new QRadioButton(parent);
+    auto* radio = new Focusable<QRadioButton>(control, parent);
     // In no group until SetRadioGroup: Qt's own would be all of one parent's.
     radio->setAutoExclusive(false);
     QObject::connect(radio, &QRadioButton::clicked, [control] { events::Clicked(control); });

@@ -32,7 +32,13 @@ Object.assign(BQ, {
     var ok = document.createElement('button');
     ok.type = 'button';
     ok.textContent = 'Aceptar';
-    ok.addEventListener('click', function() { box.close(); });
+    // The browser gives the focus back as the box closes, before its close
+    // event: an activation, though the mouse or Esc closed it.
+    ok.addEventListener('click', function() {
+      BQ.restoring = true;
+      box.close();
+    });
+    box.addEventListener('cancel', function() { BQ.restoring = true; });
     var body = document.createElement('div');
     body.className = 'bq-box-body';
     body.append(stop, text);
@@ -52,6 +58,7 @@ Object.assign(BQ, {
     box.addEventListener('close', function() {
       box.remove();
       BQ.boxes.shift();
+      BQ.restoring = false;
       if (BQ.boxes.length) {
         BQ.showBox();
         return;

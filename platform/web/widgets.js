@@ -198,7 +198,11 @@ Object.assign(BQ, {
       element.bqFocus.focus();
   },
   hasFocus: function(id) { return BQ.get(id).bqFocus == document.activeElement; },
-  selectAll: function(id) { BQ.get(id).select(); },
+  // Not select(), which focuses the field too.
+  selectAll: function(id) {
+    var field = BQ.get(id);
+    field.setSelectionRange(0, field.value.length);
+  },
   selectionStart: function(id) { return BQ.get(id).selectionStart; },
   selectionEnd: function(id) { return BQ.get(id).selectionEnd; },
   setLabelFor: function(label, control) {

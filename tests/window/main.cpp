@@ -1,4 +1,4 @@
-#include "testing.h"
+#include "backend_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    platform::testing::Start();
+    platform::backend::testing::Start();
     // Exit rather than return: in a page, once the program has waited for
     // the browser, main's return value reaches no one.
     std::exit(RUN_ALL_TESTS());

@@ -25,6 +25,10 @@ enum class Kind { Form, Label, Edit, Button, RadioButton };
 void Initialize();
 // The primary screen's density, in dots per inch.
 int ScreenDpi();
+// Which of a form's stored descriptions fits the screen: empty for the
+// form's own, or the name of a variant made for another kind of screen
+// ("touch"), which a form without it ignores. Qt and Win32 have none.
+std::string LayoutVariant();
 // The primary screen, in desktop coordinates.
 TRect PrimaryScreen();
 // The height of a line of text in the font, in pixels.

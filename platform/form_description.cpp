@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -126,4 +127,27 @@ FormDescription ParseFormDescription(std::string_view text)
             throw std::runtime_error("window description: " + form.name + "." + std::string(key) + " = " +
                 form.Get(key) + " is not above 0");
     return description;
+}
+
+void CheckVariant(const FormDescription& variant, const FormDescription& form)
+{
+    const auto controls = [](const FormDescription& description) {
+        std::vector<std::pair<std::string, std::string>> names;
+        for (const ObjectDescription& object : description.controls)
+            names.emplace_back(object.name, object.type);
+        return names;
+    };
+    if (variant.form.type != form.form.type || controls(variant) != controls(form))
+        throw std::runtime_error("window description: a variant of " + form.form.type + " has other controls");
+    const auto only = [](const ObjectDescription& object, const std::set<std::string_view>& keys) {
+        for (const auto& [key, value] : object.properties)
+            if (!keys.contains(key))
+                throw std::runtime_error("window description: a variant's " + object.name + "." + key + " = " + value +
+                    " is not a place, size or font");
+    };
+    only(variant.form, {"ClientWidth", "ClientHeight", "Font.Name", "Font.Height", "PixelsPerInch", "TextHeight"});
+    for (const ObjectDescription& object : variant.controls)
+        only(object,
+            object.type == "TLabel" ? std::set<std::string_view> {"Left", "Top", "Width", "Height", "Alignment"}
+                                    : std::set<std::string_view> {"Left", "Top", "Width", "Height"});
 }

@@ -163,12 +163,28 @@ void TForm::SetTabOrder()
     backend::SetTabOrder(handles);
 }
 
+FormDescription TForm::Shape() const
+{
+    const std::string variant = backend::LayoutVariant();
+    if (variant.empty())
+        return layout_;
+    const auto data = platform::FindResource(layout_.form.type + "." + variant);
+    if (data.empty())
+        return layout_;
+    FormDescription shape = ParseFormDescription({reinterpret_cast<const char*>(data.data()), data.size()});
+    CheckVariant(shape, layout_);
+    return shape;
+}
+
 void TForm::LayOut(int dpi)
 {
     // Another density: scale the font first, then the layout by how much the
     // text height changed. Always from the stored description, so that a
-    // window moved between screens comes back exactly as it was.
-    const ObjectDescription& form = layout_.form;
+    // window moved between screens comes back exactly as it was; only sizes
+    // and places change, so texts, checks and the focus stay.
+    dpi_ = dpi;
+    const FormDescription shape = Shape();
+    const ObjectDescription& form = shape.form;
     font_ = {form.Get("Font.Name"), -form.GetInt("Font.Height")};
     int numerator = 1;
     int denominator = 1;
@@ -186,8 +202,13 @@ void TForm::LayOut(int dpi)
     clientSize_ = {scale(form.GetInt("ClientWidth")), scale(form.GetInt("ClientHeight"))};
     backend::SetFont(Handle(), font_);
     backend::SetClientSize(Handle(), clientSize_);
-    for (const ObjectDescription& object : layout_.controls) {
+    for (const ObjectDescription& object : shape.controls) {
         auto* control = dynamic_cast<TControl*>(FindComponent(object.name));
+        if (auto* label = dynamic_cast<TLabel*>(control))
+            label->SetAlignment(object.Has("Alignment") &&
+                        OneOf(object, "Alignment", {"taLeftJustify", "taRightJustify"}) == "taLeftJustify"
+                    ? TAlignment::taLeftJustify
+                    : TAlignment::taRightJustify);
         control->SetFont(font_);
         control->SetBounds({scale(object.GetInt("Left")), scale(object.GetInt("Top")), scale(object.GetInt("Width")),
             scale(object.GetInt("Height"))});

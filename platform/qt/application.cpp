@@ -40,6 +40,9 @@ void Initialize()
 
 int ScreenDpi() { return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()); }
 
+// One layout serves every screen.
+std::string LayoutVariant() { return {}; }
+
 TRect PrimaryScreen()
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

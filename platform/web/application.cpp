@@ -1,6 +1,7 @@
 // The page behind TApplication: start-up, loop and screen.
 #include "backend.h"
 #include "handle.h"
+#include "page.h"
 
 #include <emscripten.h>
 
@@ -11,6 +12,7 @@ namespace {
 
 EM_JS(int, bq_start, (), { return BQ.start(); });
 EM_JS(double, bq_device_pixel_ratio, (), { return BQ.dpr(); });
+EM_JS(char*, bq_layout_variant, (int* length), { return BQ.encode(BQ.layoutVariant(), length); });
 EM_JS(int, bq_screen_width, (), { return BQ.screenWidth(); });
 EM_JS(int, bq_screen_height, (), { return BQ.screenHeight(); });
 EM_JS(void, bq_set_main_form, (int element), { BQ.setMainForm(element); });
@@ -32,6 +34,14 @@ void Initialize()
 
 // The page's device pixels per CSS pixel, browser zoom included, as a density.
 int ScreenDpi() { return static_cast<int>(std::lround(96 * bq_device_pixel_ratio())); }
+
+// A coarse pointer or a narrow page takes the layout made for touch.
+std::string LayoutVariant()
+{
+    int length = 0;
+    char* bytes = bq_layout_variant(&length);
+    return web::Taken(bytes, length);
+}
 
 TRect PrimaryScreen() { return {0, 0, bq_screen_width(), bq_screen_height()}; }
 

@@ -16,6 +16,24 @@ var BQ = {
 
   dpr: function() { return window.devicePixelRatio || 1; },
   css: function(pixels) { return (pixels / BQ.dpr()) + 'px'; },
+  // The stored layout for the page's room and pointer: the desktop form's
+  // for a mouse with room for it, else one made for touch, the wide one
+  // where it fits. The widths are the forms' own, with a margin.
+  variantFor: function() {
+    var width = document.documentElement.clientWidth;
+    if (width >= 420 && !matchMedia('(pointer: coarse)').matches)
+      return '';
+    return width >= 660 ? 'touch-wide' : 'touch';
+  },
+  // The page's style follows the layout the form takes (shell.html).
+  layoutVariant: function() {
+    var variant = BQ.variantFor();
+    if (variant)
+      document.documentElement.dataset.layout = variant;
+    else
+      delete document.documentElement.dataset.layout;
+    return variant;
+  },
   screenWidth: function() { return Math.round(document.documentElement.clientWidth * BQ.dpr()); },
   screenHeight: function() { return Math.round(document.documentElement.clientHeight * BQ.dpr()); },
 

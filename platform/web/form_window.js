@@ -59,6 +59,14 @@ Object.assign(BQ, {
       }, {once: true});
     };
     watch();
+    // A phone turned, a page narrowed or a pointer changed may ask for
+    // another layout: only sizes and places change, the elements stay.
+    var relayout = function() {
+      if (BQ.variantFor() != (document.documentElement.dataset.layout || ''))
+        _bq_layout_changed(form.bqOwner);
+    };
+    window.addEventListener('resize', relayout);
+    matchMedia('(pointer: coarse)').addEventListener('change', relayout);
     setTimeout(function() { _bq_framed(form.bqOwner); }, 0);
   },
   close: function(id) { BQ.get(id).hidden = true; },

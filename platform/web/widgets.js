@@ -29,8 +29,11 @@ Object.assign(BQ, {
   makeField: function() {
     var element = document.createElement('input');
     element.type = 'text';
+    // The text shifted is the text typed: no keyboard changes it on the way.
     element.spellcheck = false;
     element.autocomplete = 'off';
+    element.setAttribute('autocapitalize', 'off');
+    element.setAttribute('autocorrect', 'off');
     element.className = 'bq-edit';
     element.addEventListener('input', function() {
       var kept = BQ.fieldText(element.value);
@@ -147,11 +150,15 @@ Object.assign(BQ, {
   setTabStop: function(id, stop) { BQ.get(id).bqFocus.tabIndex = stop ? 0 : -1; },
   setTabOrder: function(ids) {
     // The DOM's order is the tab order; a label goes just before its control.
-    ids.forEach(function(id) {
+    // A phone keyboard's Enter says where it leads: on to a next field, or
+    // done.
+    ids.forEach(function(id, i) {
       var element = BQ.get(id);
       if (element.bqLabel)
         element.parentNode.append(element.bqLabel);
       element.parentNode.append(element);
+      if (element.bqKind == 2)
+        element.enterKeyHint = i + 1 < ids.length && BQ.get(ids[i + 1]).bqKind == 2 ? 'next' : 'done';
     });
   },
   // A control of a hidden form takes the focus when the form shows.

@@ -1,5 +1,6 @@
 // The page behind TApplication: start-up, loop and screen.
 #include "backend.h"
+#include "fonts.h"
 #include "handle.h"
 #include "page.h"
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-EM_JS(int, bq_start, (), { return BQ.start(); });
+EM_JS(int, bq_start, (const char* family), { return BQ.start(UTF8ToString(family)); });
 EM_JS(double, bq_device_pixel_ratio, (), { return BQ.dpr(); });
 EM_JS(char*, bq_layout_variant, (int* length), { return BQ.encode(BQ.layoutVariant(), length); });
 EM_JS(int, bq_screen_width, (), { return BQ.screenWidth(); });
@@ -27,7 +28,7 @@ void Initialize()
     static bool started = false;
     if (started)
         return;
-    if (!bq_start())
+    if (!bq_start(web::CssFamily(TFont().Name).c_str()))
         throw std::runtime_error("brenvik-quilmera: the web version runs in a browser page.");
     started = true;
 }

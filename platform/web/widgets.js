@@ -122,9 +122,9 @@ Object.assign(BQ, {
     style.width = BQ.css(width);
     style.height = BQ.css(height);
   },
-  setFont: function(id, name, height) {
+  setFont: function(id, family, height) {
     var style = BQ.get(id).style;
-    style.fontFamily = BQ.fontFamily(name);
+    style.fontFamily = family;
     style.fontSize = BQ.css(height);
   },
   textTarget: function(element) {
@@ -148,6 +148,11 @@ Object.assign(BQ, {
   setChecked: function(id, checked) { BQ.get(id).bqFocus.checked = checked; },
   checked: function(id) { return BQ.get(id).bqFocus.checked; },
   setTabStop: function(id, stop) { BQ.get(id).bqFocus.tabIndex = stop ? 0 : -1; },
+  // One name for the group, of its own: the browser moves the check among
+  // them with the arrow keys, and Tab stops at the checked one.
+  setRadioGroup: function(ids) {
+    ids.forEach(function(id) { BQ.get(id).bqFocus.name = 'bq-group-' + ids[0]; });
+  },
   setTabOrder: function(ids) {
     // The DOM's order is the tab order; a label goes just before its control.
     // A phone keyboard's Enter says where it leads: on to a next field, or

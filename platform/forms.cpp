@@ -61,6 +61,17 @@ backend::FrameStyle Frame(const ObjectDescription& form)
     };
 }
 
+// The edge a label keeps: the right one, beside its field, unless its
+// layout puts it above the field.
+TAlignment Alignment(const ObjectDescription& label)
+{
+    if (!label.Has("Alignment"))
+        return TAlignment::taRightJustify;
+    return OneOf(label, "Alignment", {"taLeftJustify", "taRightJustify"}) == "taLeftJustify"
+        ? TAlignment::taLeftJustify
+        : TAlignment::taRightJustify;
+}
+
 TNotifyEvent Handler(const TForm::EventTable& handlers, const std::string& name)
 {
     const auto found = handlers.find(name);
@@ -213,10 +224,7 @@ void TForm::LayOut(int dpi)
     for (const ObjectDescription& object : shape.controls) {
         auto* control = dynamic_cast<TControl*>(FindComponent(object.name));
         if (auto* label = dynamic_cast<TLabel*>(control))
-            label->SetAlignment(object.Has("Alignment") &&
-                        OneOf(object, "Alignment", {"taLeftJustify", "taRightJustify"}) == "taLeftJustify"
-                    ? TAlignment::taLeftJustify
-                    : TAlignment::taRightJustify);
+            label->SetAlignment(Alignment(object));
         control->SetFont(font_);
         control->SetBounds({scale(object.GetInt("Left")), scale(object.GetInt("Top")), scale(object.GetInt("Width")),
             scale(object.GetInt("Height"))});

@@ -13,7 +13,7 @@ namespace {
 
 EM_JS(int, bq_start, (const char* family), { return BQ.start(UTF8ToString(family)); });
 EM_JS(double, bq_device_pixel_ratio, (), { return BQ.dpr(); });
-EM_JS(char*, bq_layout_variant, (int* length), { return BQ.encode(BQ.layoutVariant(), length); });
+EM_JS(char16_t*, bq_layout_variant, (int* length), { return BQ.encode(BQ.layoutVariant(), length); });
 EM_JS(int, bq_screen_width, (), { return BQ.screenWidth(); });
 EM_JS(int, bq_screen_height, (), { return BQ.screenHeight(); });
 EM_JS(void, bq_set_main_form, (int element), { BQ.setMainForm(element); });
@@ -40,8 +40,8 @@ int ScreenDpi() { return static_cast<int>(std::lround(96 * bq_device_pixel_ratio
 std::string LayoutVariant()
 {
     int length = 0;
-    char* bytes = bq_layout_variant(&length);
-    return web::Taken(bytes, length);
+    char16_t* units = bq_layout_variant(&length);
+    return web::Taken(units, length);
 }
 
 TRect PrimaryScreen() { return {0, 0, bq_screen_width(), bq_screen_height()}; }

@@ -140,6 +140,21 @@ class Touch(unittest.TestCase):
         self.tap(self.control("Calcular"))
         WebDriverWait(self.browser, 10).until(lambda b: self.field("Resultado").get_property("value") == "Hola")
 
+    def test_error_box_on_the_narrowest_phone(self):
+        self.open(320, 568, 2)
+        self.field("Texto").send_keys("Hola")
+        self.field("N\u00ba posiciones a desplazar").clear()
+        self.field("N\u00ba posiciones a desplazar").send_keys("abc")
+        self.tap(self.control("Calcular"))
+        WebDriverWait(self.browser, 10).until(lambda b: b.execute_script("return !!document.querySelector('dialog[open]')"))
+        box, button = self.js("var box = document.querySelector('dialog[open]');"
+                              " return [box, box.querySelector('button')].map(e => {"
+                              " var r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })")
+        self.assertTrue(box[0] >= 0 and box[2] <= 320 and box[1] >= 0 and box[3] <= 568, box)
+        self.assertGreaterEqual(min(button[2] - button[0], button[3] - button[1]), 44, button)
+        self.tap(self.js("return document.querySelector('dialog[open] button')"))
+        WebDriverWait(self.browser, 10).until(lambda b: b.execute_script("return !document.querySelector('dialog')"))
+
     def test_keyboard_leaves_the_field_and_calcular_in_view(self):
         # An on-screen keyboard takes the page's lower part away from it.
         self.open(360, 740, 3)

@@ -46,16 +46,39 @@ std::u16string ToUtf16(std::string_view bytes)
     return text;
 }
 
+std::string ToUtf8(std::string_view bytes)
+{
+    std::string text(3 * bytes.size(), '\0');  // every code is 1 to 3 bytes
+    char* out = text.data();
+    for (const char c : bytes) {
+        const char16_t unit = ToUtf16(static_cast<unsigned char>(c));
+        if (unit < 0x80) {
+            *out++ = static_cast<char>(unit);
+        } else if (unit < 0x800) {
+            *out++ = static_cast<char>(0xC0 | unit >> 6);
+            *out++ = static_cast<char>(0x80 | (unit & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xE0 | unit >> 12);
+            *out++ = static_cast<char>(0x80 | (unit >> 6 & 0x3F));
+            *out++ = static_cast<char>(0x80 | (unit & 0x3F));
+        }
+    }
+    text.resize(static_cast<std::size_t>(out - text.data()));
+    return text;
+}
+
 std::string FromUtf16(std::u16string_view text)
 {
-    std::string bytes;
-    bytes.reserve(text.size());
+    // Written in place, not appended: a megabyte text goes through here.
+    std::string bytes(text.size(), '\0');
+    char* out = bytes.data();
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
             ++i;  // one character outside the code page, one '?'
-        bytes += IsSurrogate(unit) ? '?' : FromUnit(unit);
+        *out++ = IsSurrogate(unit) ? '?' : FromUnit(unit);
     }
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 EM_JS(void, bq_error_box,
-    (const char16_t* caption, int captionLength, const char16_t* message, int messageLength, const char16_t* shown,
+    (const char* caption, int captionLength, const char* message, int messageLength, const char* shown,
         int shownLength),
     {
         BQ.errorBox(
@@ -23,7 +23,7 @@ namespace platform::backend {
 void ShowErrorBox(const std::string& caption, const std::string& message, const std::string& shown)
 {
     using web::Length;
-    const std::u16string texts[] = {web::ToPage(caption), web::ToPage(message), web::ToPage(shown)};
+    const std::string texts[] = {web::ToPage(caption), web::ToPage(message), web::ToPage(shown)};
     bq_error_box(
         texts[0].data(), Length(texts[0]), texts[1].data(), Length(texts[1]), texts[2].data(), Length(texts[2]));
 }

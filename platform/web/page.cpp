@@ -24,9 +24,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int bq_in_code_page(char16_t* units, int length)
 
 namespace platform::web {
 
-std::u16string ToPage(std::string_view bytes) { return code_page::ToUtf16(bytes); }
+std::string ToPage(std::string_view bytes) { return code_page::ToUtf8(bytes); }
 
-int Length(const std::u16string& units) { return static_cast<int>(units.size()); }
+int Length(const std::string& text) { return static_cast<int>(text.size()); }
 
 std::string ElementText(int element)
 {

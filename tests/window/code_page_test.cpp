@@ -35,6 +35,21 @@ TEST(CodePage1252, EveryCodeRoundTripsAndMapsWhereWindowsPutsIt)
         EXPECT_EQ(text[static_cast<std::size_t>(code)], unit) << code;
 }
 
+TEST(CodePage1252, Utf8HasTheSameCharacters)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+        {"\x7F", "\x7F"},
+        {"\x81", "\xC2\x81"},  // unassigned: the C1 control
+        {"\x83", "\xC6\x92"},  // two bytes
+        {"\x80\x99", "\xE2\x82\xAC\xE2\x84\xA2"},  // three bytes each
+        {"\xE9\xFF", "\xC3\xA9\xC3\xBF"},
+        {"", ""},
+    };
+    for (const auto& [bytes, utf8] : cases)
+        EXPECT_EQ(cp::ToUtf8(bytes), utf8) << testing::PrintToString(bytes);
+}
+
 TEST(CodePage1252, WhatTheCodePageLacksBecomesOneQuestionMarkEach)
 {
     const std::pair<std::u16string, std::string> cases[] = {

@@ -42,6 +42,10 @@ template <class Row, std::size_t N> constexpr bool OneRowPerKind(const Row (&row
 void Initialize();
 // The primary screen's density, in dots per inch.
 int ScreenDpi();
+// Which of a form's stored descriptions fits the screen: empty for the
+// form's own, or the name of a variant made for another kind of screen
+// ("touch"), which a form without it ignores. Qt and Win32 have none.
+std::string LayoutVariant();
 // The primary screen, in desktop coordinates.
 TRect PrimaryScreen();
 // The height of a line of text in the font, in pixels: at least its Height.
@@ -113,7 +117,8 @@ struct FrameStyle {
     bool maximize = true;
 };
 // A form's frame, set before its first SetClientSize, which sets the client
-// size under a fixed frame too.
+// size under a fixed frame too. Nothing on the web: a page's form has no frame to
+// drag, menu or buttons.
 void SetFrame(Handle* form, const FrameStyle& style);
 // A form's icon from the executable's icon resource `name`; nothing happens
 // when there is none.

@@ -112,6 +112,7 @@ TLabel::TLabel(TComponent* AOwner, ControlParent* parent, backend::Kind kind) : 
 
 void TLabel::SetBounds(const TRect& bounds)
 {
+    left_ = bounds.Left;
     right_ = bounds.Right();
     TControl::SetBounds(bounds);
     Changed();
@@ -129,7 +130,8 @@ void TLabel::Changed()
     // A caption wider than the room left of the right edge starts outside the
     // window, which cuts it there: the end beside the field stays readable.
     const int width = backend::TextWidth(Font(), Caption());
-    TControl::SetBounds({right_ - width, Top(), width, std::max(Height(), backend::TextHeight(Font()))});
+    const int left = alignment_ == TAlignment::taLeftJustify ? left_ : right_ - width;
+    TControl::SetBounds({left, Top(), width, std::max(Height(), backend::TextHeight(Font()))});
 }
 
 TEdit::TEdit(TComponent* AOwner, ControlParent* parent, backend::Kind kind) : TWinControl(AOwner, parent, kind) {}

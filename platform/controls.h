@@ -106,10 +106,15 @@ private:
 // Shows its caption and takes no focus. It sizes itself to its text and keeps
 // its right edge, so a wider substitute font grows it to the left, past the
 // window's left edge if need be.
+enum class TAlignment { taLeftJustify, taRightJustify };
+
 class TLabel : public TControl {
 public:
     TLabel(TComponent* AOwner, ControlParent* parent, platform::backend::Kind kind);
     void SetBounds(const TRect& bounds) override;
+    // The edge the label keeps as it fits its caption: the right one, beside
+    // a field, unless a layout puts it above its field; before SetBounds.
+    void SetAlignment(TAlignment alignment) { alignment_ = alignment; }
 
     // Names the control for screen readers.
     void SetFocusControl(TWinControl* control);
@@ -118,6 +123,8 @@ protected:
     void Changed() override;
 
 private:
+    TAlignment alignment_ = TAlignment::taRightJustify;
+    int left_ = 0;
     int right_ = -1;
 };
 

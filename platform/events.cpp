@@ -6,6 +6,7 @@
 struct FormEvents {
     static void Place(TForm* form) { form->Place(); }
     static void LayOut(TForm* form, int dpi) { form->LayOut(dpi); }
+    static void LayOutAgain(TForm* form) { form->LayOut(form->dpi_); }
 };
 
 namespace platform::events {
@@ -69,6 +70,11 @@ void Framed(TForm* form)
 void DensityChanged(TForm* form, int dpi)
 {
     Dispatch([&] { FormEvents::LayOut(form, dpi); });
+}
+
+void LayoutChanged(TForm* form)
+{
+    Dispatch([&] { FormEvents::LayOutAgain(form); });
 }
 
 void Closed(TForm* form)

@@ -43,6 +43,11 @@ void Framed(TForm* form);
 // where it is; on Qt under X11, where all the screens of a display share one
 // density, never at all.
 void DensityChanged(TForm* form, int dpi);
+// The screen now asks for another of the form's descriptions
+// (backend::LayoutVariant): a phone turned, a page narrowed. The form lays
+// itself out again from it, its texts, checks and focus kept. Only the web
+// has variants.
+void LayoutChanged(TForm* form);
 // The form closed, however that was asked: by the user (its close box, the
 // taskbar) or by the layer's Close, a form never shown included; never by
 // QuitLoop or Destroy. Its window is hidden.

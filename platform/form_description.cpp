@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -60,12 +61,13 @@ std::vector<std::string_view> Words(std::string_view line)
 
 bool ObjectDescription::Has(std::string_view key) const
 {
-    return std::ranges::any_of(properties, [&](const auto& p) { return p.first == key; });
+    return std::any_of(properties.begin(), properties.end(), [&](const auto& p) { return p.first == key; });
 }
 
 const std::string& ObjectDescription::Get(std::string_view key) const
 {
-    const auto found = std::ranges::find_if(properties, [&](const auto& p) { return p.first == key; });
+    const auto found =
+        std::find_if(properties.begin(), properties.end(), [&](const auto& p) { return p.first == key; });
     if (found == properties.end())
         throw std::runtime_error("window description: " + name + " has no " + std::string(key));
     return found->second;
@@ -126,4 +128,27 @@ FormDescription ParseFormDescription(std::string_view text)
             throw std::runtime_error("window description: " + form.name + "." + std::string(key) + " = " +
                 form.Get(key) + " is not above 0");
     return description;
+}
+
+void CheckVariant(const FormDescription& variant, const FormDescription& form)
+{
+    const auto controls = [](const FormDescription& description) {
+        std::vector<std::pair<std::string, std::string>> names;
+        for (const ObjectDescription& object : description.controls)
+            names.emplace_back(object.name, object.type);
+        return names;
+    };
+    if (variant.form.type != form.form.type || controls(variant) != controls(form))
+        throw std::runtime_error("window description: a variant of " + form.form.type + " has other controls");
+    const auto only = [](const ObjectDescription& object, const std::set<std::string_view>& keys) {
+        for (const auto& [key, value] : object.properties)
+            if (!keys.contains(key))
+                throw std::runtime_error("window description: a variant's " + object.name + "." + key + " = " + value +
+                    " is not a place, size or font");
+    };
+    only(variant.form, {"ClientWidth", "ClientHeight", "Font.Name", "Font.Height", "PixelsPerInch", "TextHeight"});
+    for (const ObjectDescription& object : variant.controls)
+        only(object,
+            object.type == "TLabel" ? std::set<std::string_view> {"Left", "Top", "Width", "Height", "Alignment"}
+                                    : std::set<std::string_view> {"Left", "Top", "Width", "Height"});
 }

@@ -31,3 +31,9 @@ struct FormDescription {
 // Throws std::runtime_error naming the line that does not fit, or a form
 // whose PixelsPerInch or TextHeight is not above 0.
 FormDescription ParseFormDescription(std::string_view text);
+
+// A variant of a form's description (another layout of it): the same
+// controls, names and kinds in the same order, and nothing but their places
+// and sizes (a label's Alignment too: the edge it keeps) and the form's size
+// and font. Throws std::runtime_error otherwise.
+void CheckVariant(const FormDescription& variant, const FormDescription& form);

@@ -21,7 +21,15 @@ const std::pair<std::string_view, std::string_view> kDefaults[] = {
 
 bool IsDefault(std::string_view key, std::string_view value)
 {
-    return std::ranges::any_of(kDefaults, [&](const auto& d) { return d.first == key && d.second == value; });
+    return std::any_of(
+        std::begin(kDefaults), std::end(kDefaults), [&](const auto& d) { return d.first == key && d.second == value; });
+}
+
+// Stable, so that controls of one TabOrder keep the order they were made in.
+void SortByTabOrder(std::vector<TWinControl*>& controls)
+{
+    std::stable_sort(controls.begin(), controls.end(),
+        [](const TWinControl* a, const TWinControl* b) { return a->TabOrder < b->TabOrder; });
 }
 
 // Against the keys its kind's row lists.
@@ -52,6 +60,17 @@ backend::FrameStyle Frame(const ObjectDescription& form)
         .minimize = icons.find("biMinimize") != std::string::npos,
         .maximize = icons.find("biMaximize") != std::string::npos,
     };
+}
+
+// The edge a label keeps: the right one, beside its field, unless its
+// layout puts it above the field.
+TAlignment Alignment(const ObjectDescription& label)
+{
+    if (!label.Has("Alignment"))
+        return TAlignment::taRightJustify;
+    return OneOf(label, "Alignment", {"taLeftJustify", "taRightJustify"}) == "taLeftJustify"
+        ? TAlignment::taLeftJustify
+        : TAlignment::taRightJustify;
 }
 
 TNotifyEvent Handler(const TForm::EventTable& handlers, const std::string& name)
@@ -145,11 +164,11 @@ void TForm::SetTabOrder()
     for (TComponent* component : Components())
         if (auto* control = dynamic_cast<TWinControl*>(component))
             chain.push_back(control);
-    std::ranges::stable_sort(chain, {}, &TWinControl::TabOrder);
+    SortByTabOrder(chain);
     // The radio buttons are one group, which keeps together in the tab order
     // where the first of them stands.
     const auto radio = [](TWinControl* control) { return dynamic_cast<TRadioButton*>(control) != nullptr; };
-    std::stable_partition(std::ranges::find_if(chain, radio), chain.end(), radio);
+    std::stable_partition(std::find_if(chain.begin(), chain.end(), radio), chain.end(), radio);
     std::vector<backend::Handle*> group;
     for (TRadioButton* each : RadioButtons())
         group.push_back(each->Handle());
@@ -161,12 +180,28 @@ void TForm::SetTabOrder()
     backend::SetTabOrder(handles);
 }
 
+FormDescription TForm::Shape() const
+{
+    const std::string variant = backend::LayoutVariant();
+    if (variant.empty())
+        return layout_;
+    const auto data = platform::FindResource(layout_.form.type + "." + variant);
+    if (data.empty())
+        return layout_;
+    FormDescription shape = ParseFormDescription({reinterpret_cast<const char*>(data.data()), data.size()});
+    CheckVariant(shape, layout_);
+    return shape;
+}
+
 void TForm::LayOut(int dpi)
 {
     // Another density: scale the font first, then the layout by how much the
     // text height changed. Always from the stored description, so that a
-    // window moved between screens comes back exactly as it was.
-    const ObjectDescription& form = layout_.form;
+    // window moved between screens comes back exactly as it was; only sizes
+    // and places change, so texts, checks and the focus stay.
+    dpi_ = dpi;
+    const FormDescription shape = Shape();
+    const ObjectDescription& form = shape.form;
     font_ = {form.Get("Font.Name"), -form.GetInt("Font.Height")};
     int numerator = 1;
     int denominator = 1;
@@ -184,8 +219,10 @@ void TForm::LayOut(int dpi)
     clientSize_ = {scale(form.GetInt("ClientWidth")), scale(form.GetInt("ClientHeight"))};
     backend::SetFont(Handle(), font_);
     backend::SetClientSize(Handle(), clientSize_);
-    for (const ObjectDescription& object : layout_.controls) {
+    for (const ObjectDescription& object : shape.controls) {
         auto* control = dynamic_cast<TControl*>(FindComponent(object.name));
+        if (auto* label = dynamic_cast<TLabel*>(control))
+            label->SetAlignment(Alignment(object));
         control->SetFont(font_);
         control->SetBounds({scale(object.GetInt("Left")), scale(object.GetInt("Top")), scale(object.GetInt("Width")),
             scale(object.GetInt("Height"))});
@@ -200,7 +237,7 @@ std::vector<TWinControl*> TForm::TabStops() const
     for (TComponent* component : Components())
         if (auto* control = dynamic_cast<TWinControl*>(component); control && control->TabStop())
             stops.push_back(control);
-    std::ranges::stable_sort(stops, {}, &TWinControl::TabOrder);
+    SortByTabOrder(stops);
     return stops;
 }
 

@@ -58,11 +58,14 @@ private:
     void CreateControls(const EventTable& handlers);
     void ConnectLabels();
     void SetTabOrder();
-    // Font, client size and control bounds for a screen of this density.
+    // Font, client size and control bounds for a screen of this density, from
+    // the description the screen asks for (backend::LayoutVariant).
     void LayOut(int dpi);
+    FormDescription Shape() const;
     void Place();
 
     FormDescription layout_;  // kept to lay the form out again at another density
+    int dpi_ = 0;  // the density it was last laid out for
     TSize clientSize_;
     TFont font_;
     TPosition position_ = TPosition::poDesigned;

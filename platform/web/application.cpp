@@ -1,6 +1,8 @@
 // The page behind TApplication: start-up, loop and screen.
 #include "backend.h"
+#include "fonts.h"
 #include "handle.h"
+#include "page.h"
 
 #include <emscripten.h>
 
@@ -9,8 +11,9 @@
 
 namespace {
 
-EM_JS(int, bq_start, (), { return BQ.start(); });
+EM_JS(int, bq_start, (const char* family), { return BQ.start(UTF8ToString(family)); });
 EM_JS(double, bq_device_pixel_ratio, (), { return BQ.dpr(); });
+EM_JS(char16_t*, bq_layout_variant, (int* length), { return BQ.encode(BQ.layoutVariant(), length); });
 EM_JS(int, bq_screen_width, (), { return BQ.screenWidth(); });
 EM_JS(int, bq_screen_height, (), { return BQ.screenHeight(); });
 EM_JS(void, bq_set_main_form, (int element), { BQ.setMainForm(element); });
@@ -25,13 +28,21 @@ void Initialize()
     static bool started = false;
     if (started)
         return;
-    if (!bq_start())
+    if (!bq_start(web::CssFamily(TFont().Name).c_str()))
         throw std::runtime_error("brenvik-quilmera: the web version runs in a browser page.");
     started = true;
 }
 
 // The page's device pixels per CSS pixel, browser zoom included, as a density.
 int ScreenDpi() { return static_cast<int>(std::lround(96 * bq_device_pixel_ratio())); }
+
+// A coarse pointer or a narrow page takes the layout made for touch.
+std::string LayoutVariant()
+{
+    int length = 0;
+    char16_t* units = bq_layout_variant(&length);
+    return web::Taken(units, length);
+}
 
 TRect PrimaryScreen() { return {0, 0, bq_screen_width(), bq_screen_height()}; }
 

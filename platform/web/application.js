@@ -13,21 +13,43 @@ var BQ = {
     return BQ.elements.length - 1;
   },
   get: function(id) { return BQ.elements[id]; },
+  // The `count` element numbers at pointer, in the program's memory.
+  ids: function(pointer, count) { return Array.from(HEAP32.subarray(pointer >> 2, (pointer >> 2) + count)); },
 
   dpr: function() { return window.devicePixelRatio || 1; },
   css: function(pixels) { return (pixels / BQ.dpr()) + 'px'; },
+  // The stored layout for the page's room and pointer: the desktop form's
+  // for a mouse with room for it, else one made for touch, the wide one
+  // where it fits. The widths are the forms' own, with a margin.
+  variantFor: function() {
+    var width = document.documentElement.clientWidth;
+    if (width >= 420 && !matchMedia('(pointer: coarse)').matches)
+      return '';
+    return width >= 660 ? 'touch-wide' : 'touch';
+  },
+  // The page's style follows the layout the form takes (shell.html).
+  layoutVariant: function() {
+    var variant = BQ.variantFor();
+    if (variant)
+      document.documentElement.dataset.layout = variant;
+    else
+      delete document.documentElement.dataset.layout;
+    return variant;
+  },
   screenWidth: function() { return Math.round(document.documentElement.clientWidth * BQ.dpr()); },
   screenHeight: function() { return Math.round(document.documentElement.clientHeight * BQ.dpr()); },
 
-  // False outside a page (the core's tests run under Node.js).
-  start: function() {
+  // False outside a page (the core's tests run under Node.js). The family
+  // is the forms' (fonts.cpp), for the rest of the page too.
+  start: function(family) {
     if (typeof document == 'undefined')
       return false;
     document.documentElement.lang = 'es';
+    document.body.style.fontFamily = family;
     window.addEventListener('mousedown', function() { BQ.mouse = true; }, true);
     window.addEventListener('mouseup', function() { setTimeout(function() { BQ.mouse = false; }, 0); }, true);
     window.addEventListener('blur', function() { BQ.away = true; });
-    document.addEventListener('keydown', BQ.keyDown);
+    document.addEventListener('keydown', BQ.strayKeyDown);
     return true;
   },
   setMainForm: function(id) { BQ.mainForm = id; },

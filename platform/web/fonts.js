@@ -1,20 +1,16 @@
 // Text measures (fonts.cpp), from the browser's own layout of the font.
+// A family here is CSS's list, the substitutes included (fonts.cpp).
 Object.assign(BQ, {
   canvas: null,
-  fontFamily: function(name) {
-    // Where the designed font is missing, substitutes narrow enough for the
-    // layout come before the browser's wide default.
-    return JSON.stringify(name) + ', "Liberation Sans", Arial, Helvetica, sans-serif';
-  },
-  measure: function(name, height, text) {
+  measure: function(family, height, text) {
     if (!BQ.canvas)
       BQ.canvas = document.createElement('canvas').getContext('2d');
-    BQ.canvas.font = height + 'px ' + BQ.fontFamily(name);
+    BQ.canvas.font = height + 'px ' + family;
     return BQ.canvas.measureText(text);
   },
-  textHeight: function(name, height) {
-    var metrics = BQ.measure(name, height, 'Hg');
+  textHeight: function(family, height) {
+    var metrics = BQ.measure(family, height, 'Hg');
     return metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
   },
-  textWidth: function(name, height, text) { return BQ.measure(name, height, text).width; },
+  textWidth: function(family, height, text) { return BQ.measure(family, height, text).width; },
 });

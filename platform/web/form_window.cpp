@@ -33,6 +33,8 @@ EMSCRIPTEN_KEEPALIVE void bq_framed(TForm* form) { platform::events::Framed(form
 
 EMSCRIPTEN_KEEPALIVE void bq_density_changed(TForm* form, int dpi) { platform::events::DensityChanged(form, dpi); }
 
+EMSCRIPTEN_KEEPALIVE void bq_layout_changed(TForm* form) { platform::events::LayoutChanged(form); }
+
 }  // extern "C"
 
 namespace platform::backend {

@@ -17,6 +17,8 @@ Object.assign(BQ, {
     form.bqClient.className = 'bq-client';
     form.append(bar, form.bqClient);
     form.setAttribute('aria-labelledby', (form.bqCaption.id = 'bq-' + BQ.elements.length + '-caption'));
+    // In the capture phase: the form sees a key before its focused control.
+    form.addEventListener('keydown', function(event) { BQ.keyDown(form, event); }, true);
     document.body.append(form);
     return BQ.add(form);
   },
@@ -59,6 +61,14 @@ Object.assign(BQ, {
       }, {once: true});
     };
     watch();
+    // A phone turned, a page narrowed or a pointer changed may ask for
+    // another layout: only sizes and places change, the elements stay.
+    var relayout = function() {
+      if (BQ.variantFor() != (document.documentElement.dataset.layout || ''))
+        _bq_layout_changed(form.bqOwner);
+    };
+    window.addEventListener('resize', relayout);
+    matchMedia('(pointer: coarse)').addEventListener('change', relayout);
     setTimeout(function() { _bq_framed(form.bqOwner); }, 0);
   },
   close: function(id) { BQ.get(id).hidden = true; },
@@ -70,16 +80,22 @@ Object.assign(BQ, {
     HEAP32.set([box.left, box.top, box.width, box.height].map(function(v) { return Math.round(v * ratio); }),
       rect >> 2);
   },
-  // Esc wherever the focus is, Enter on a button: the form sees them first.
-  keyDown: function(event) {
+  // Esc wherever the focus is in the form, Enter on a button. A key the
+  // form takes goes no further.
+  keyDown: function(form, event) {
     var keys = {Escape: 3, Enter: 2};  // TKey's values (keys.h)
     var key = keys[event.key];
-    if (!key || !BQ.mainForm || document.querySelector('dialog[open]'))
+    if (!key || form.hidden)
       return;
-    var form = BQ.get(BQ.mainForm);
-    if (form.hidden)
-      return;
-    if (_bq_key_down(form.bqOwner, key, event.shiftKey, event.ctrlKey, event.altKey))
+    if (_bq_key_down(form.bqOwner, key, event.shiftKey, event.ctrlKey, event.altKey)) {
       event.preventDefault();
+      event.stopPropagation();
+    }
+  },
+  // A key with the focus on no form (a click on the page beside it) goes to
+  // the main form, as to the active window; none while an error box shows.
+  strayKeyDown: function(event) {
+    if (BQ.mainForm && !event.target.closest('.bq-form') && !document.querySelector('dialog[open]'))
+      BQ.keyDown(BQ.get(BQ.mainForm), event);
   },
 });

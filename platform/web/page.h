@@ -1,17 +1,25 @@
 #pragma once
 
 // Texts across the border to the page: code page 1252 bytes on this side,
-// JavaScript strings on the other.
+// JavaScript strings on the other (page.js). They go to the page in UTF-8,
+// which the browser decodes to the compact strings of Latin-1 texts, and come
+// back as UTF-16 units.
 
 #include <string>
+#include <string_view>
 
 namespace platform::web {
+
+// A text as the page takes it (BQ.decode).
+std::string ToPage(std::string_view bytes);
+// The text's length in bytes, as the calls to the page take it.
+int Length(const std::string& text);
 
 // The text of the page's element `element` (widgets.js, BQ.text).
 std::string ElementText(int element);
 
-// Bytes the page left in the program's memory (BQ.encode), copied and freed;
-// empty for none.
-std::string Taken(char* bytes, int length);
+// Units the page left in the program's memory (BQ.encode), in code page
+// 1252, and freed; empty for none.
+std::string Taken(char16_t* units, int length);
 
 }  // namespace platform::web

@@ -16,12 +16,12 @@ namespace {
 EM_ASYNC_JS(void, bq_settle, (), { await BQT.settle(); });
 EM_ASYNC_JS(void, bq_key, (int key, int shift, int ctrl, int alt), { await BQT.key(key, !!shift, !!ctrl, !!alt); });
 EM_ASYNC_JS(
-    void, bq_type, (const char* bytes, int length, int paste), { await BQT.type(BQ.decode(bytes, length), !!paste); });
+    void, bq_type, (const char* text, int length, int paste), { await BQT.type(BQ.decode(text, length), !!paste); });
 EM_ASYNC_JS(int, bq_click, (int element, int left), { return await BQT.click(element, !!left); });
-EM_ASYNC_JS(char*, bq_accessible, (int element, const char* property, int* length),
+EM_ASYNC_JS(char16_t*, bq_accessible, (int element, const char* property, int* length),
     { return BQ.encode(await BQT.accessible(element, UTF8ToString(property)), length); });
 EM_JS(int, bq_box_open, (), { return BQT.boxOpen(); });
-EM_JS(char*, bq_box_text, (int which, int* length), { return BQT.boxText(which, length); });
+EM_JS(char16_t*, bq_box_text, (int which, int* length), { return BQT.boxText(which, length); });
 EM_JS(int, bq_box_stop_icon, (), { return BQT.boxStopIcon(); });
 EM_JS(int, bq_box_modal, (), { return BQT.boxModal(); });
 EM_JS(int, bq_box_fits, (), { return BQT.boxFits(); });
@@ -29,16 +29,23 @@ EM_JS(int, bq_box_fits, (), { return BQT.boxFits(); });
 std::string Accessible(int element, const char* property)
 {
     int length = 0;
-    char* bytes = bq_accessible(element, property, &length);
-    return platform::web::Taken(bytes, length);
+    char16_t* units = bq_accessible(element, property, &length);
+    return platform::web::Taken(units, length);
 }
 
 // The open box's text `which` (bq_box_text); none past its last button.
 std::optional<std::string> BoxText(int which)
 {
     int length = 0;
-    char* bytes = bq_box_text(which, &length);
-    return bytes ? std::optional(platform::web::Taken(bytes, length)) : std::nullopt;
+    char16_t* units = bq_box_text(which, &length);
+    return units ? std::optional(platform::web::Taken(units, length)) : std::nullopt;
+}
+
+// The text as typed, or pasted through the clipboard.
+void Enter(const std::string& bytes, bool paste)
+{
+    const std::string text = platform::web::ToPage(bytes);
+    bq_type(text.data(), platform::web::Length(text), paste);
 }
 
 }  // namespace
@@ -51,9 +58,9 @@ void ProcessEvents() { bq_settle(); }
 
 void PressKey(TKey key, TShiftState shift) { bq_key(static_cast<int>(key), shift.Shift, shift.Ctrl, shift.Alt); }
 
-void Type(const std::string& bytes) { bq_type(bytes.data(), static_cast<int>(bytes.size()), false); }
+void Type(const std::string& bytes) { Enter(bytes, false); }
 
-void Paste(const std::string& bytes) { bq_type(bytes.data(), static_cast<int>(bytes.size()), true); }
+void Paste(const std::string& bytes) { Enter(bytes, true); }
 
 void Click(Handle* control, bool leftButton) { bq_click(control->element, leftButton); }
 

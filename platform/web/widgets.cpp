@@ -2,6 +2,7 @@
 // share: bounds, font, text.
 #include "backend.h"
 #include "events.h"
+#include "fonts.h"
 #include "handle.h"
 #include "page.h"
 
@@ -16,17 +17,15 @@ EM_JS(int, bq_make_control, (const char* kind, TControl* owner, int form),
 EM_JS(void, bq_destroy, (int element), { BQ.destroy(element); });
 EM_JS(void, bq_set_bounds, (int element, int left, int top, int width, int height),
     { BQ.setBounds(element, left, top, width, height); });
-EM_JS(void, bq_set_font, (int element, const char* name, int height),
-    { BQ.setFont(element, UTF8ToString(name), height); });
-EM_JS(void, bq_set_text, (int element, const char* bytes, int length),
-    { BQ.setText(element, BQ.decode(bytes, length)); });
+EM_JS(void, bq_set_font, (int element, const char* family, int height),
+    { BQ.setFont(element, UTF8ToString(family), height); });
+EM_JS(
+    void, bq_set_text, (int element, const char* text, int length), { BQ.setText(element, BQ.decode(text, length)); });
 EM_JS(void, bq_set_checked, (int element, int checked), { BQ.setChecked(element, !!checked); });
 EM_JS(int, bq_checked, (int element), { return BQ.checked(element); });
-EM_JS(void, bq_set_radio_group, (const int* elements, int count),
-    { BQ.setRadioGroup(Array.from(HEAP32.subarray(elements >> 2, (elements >> 2) + count))); });
 EM_JS(void, bq_set_tab_stop, (int element, int stop), { BQ.setTabStop(element, stop); });
-EM_JS(void, bq_set_tab_order, (const int* elements, int count),
-    { BQ.setTabOrder(Array.from(HEAP32.subarray(elements >> 2, (elements >> 2) + count))); });
+EM_JS(void, bq_set_radio_group, (const int* elements, int count), { BQ.setRadioGroup(BQ.ids(elements, count)); });
+EM_JS(void, bq_set_tab_order, (const int* elements, int count), { BQ.setTabOrder(BQ.ids(elements, count)); });
 EM_JS(void, bq_set_focus, (int element), { BQ.focus(element); });
 EM_JS(int, bq_has_focus, (int element), { return BQ.hasFocus(element); });
 EM_JS(void, bq_select_all, (int element), { BQ.selectAll(element); });
@@ -102,11 +101,15 @@ void SetBounds(Handle* control, const TRect& bounds)
     bq_set_bounds(control->element, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
-void SetFont(Handle* handle, const TFont& font) { bq_set_font(handle->element, font.Name.c_str(), font.Height); }
+void SetFont(Handle* handle, const TFont& font)
+{
+    bq_set_font(handle->element, web::CssFamily(font.Name).c_str(), font.Height);
+}
 
 void SetText(Handle* handle, const std::string& text)
 {
-    bq_set_text(handle->element, text.data(), static_cast<int>(text.size()));
+    const std::string utf8 = web::ToPage(text);
+    bq_set_text(handle->element, utf8.data(), web::Length(utf8));
 }
 
 std::string Text(Handle* handle) { return web::ElementText(handle->element); }

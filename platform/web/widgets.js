@@ -29,8 +29,11 @@ Object.assign(BQ, {
   makeField: function() {
     var element = document.createElement('input');
     element.type = 'text';
+    // The text shifted is the text typed: no keyboard changes it on the way.
     element.spellcheck = false;
     element.autocomplete = 'off';
+    element.setAttribute('autocapitalize', 'off');
+    element.setAttribute('autocorrect', 'off');
     element.className = 'bq-edit';
     element.addEventListener('input', function() {
       var kept = BQ.fieldText(element.value);
@@ -131,9 +134,6 @@ Object.assign(BQ, {
       _bq_toggled(each.bqOwner);
     });
   },
-  setRadioGroup: function(ids) {
-    ids.forEach(function(id) { BQ.get(id).bqFocus.name = 'bq-group-' + ids[0]; });
-  },
   destroy: function(id) {
     var gone = BQ.get(id);
     if (gone)
@@ -147,9 +147,9 @@ Object.assign(BQ, {
     style.width = BQ.css(width);
     style.height = BQ.css(height);
   },
-  setFont: function(id, name, height) {
+  setFont: function(id, family, height) {
     var style = BQ.get(id).style;
-    style.fontFamily = BQ.fontFamily(name);
+    style.fontFamily = family;
     style.fontSize = BQ.css(height);
   },
   textTarget: function(element) {
@@ -179,13 +179,22 @@ Object.assign(BQ, {
   },
   checked: function(id) { return BQ.get(id).bqFocus.checked; },
   setTabStop: function(id, stop) { BQ.get(id).bqFocus.tabIndex = stop ? 0 : -1; },
+  // One name for the group, of its own: the browser moves the check among
+  // them with the arrow keys, and Tab stops at the checked one.
+  setRadioGroup: function(ids) {
+    ids.forEach(function(id) { BQ.get(id).bqFocus.name = 'bq-group-' + ids[0]; });
+  },
   setTabOrder: function(ids) {
     // The DOM's order is the tab order; a label goes just before its control.
-    ids.forEach(function(id) {
+    // A phone keyboard's Enter says where it leads: on to a next field, or
+    // done.
+    ids.forEach(function(id, i) {
       var element = BQ.get(id);
       if (element.bqLabel)
         element.parentNode.append(element.bqLabel);
       element.parentNode.append(element);
+      if (element.bqKind == 'edit')
+        element.enterKeyHint = i + 1 < ids.length && BQ.get(ids[i + 1]).bqKind == 'edit' ? 'next' : 'done';
     });
   },
   // A control of a hidden form takes the focus when the form shows.

@@ -169,6 +169,9 @@ int ScreenDpi()
     return dpi;
 }
 
+// One layout serves every screen.
+std::string LayoutVariant() { return {}; }
+
 TRect PrimaryScreen() { return {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
 
 void SetApplicationTitle(const std::string& title)

@@ -1,4 +1,6 @@
 // The error box: a system message box.
+#include "error_box.h"
+
 #include "backend.h"
 #include "widgets.h"
 

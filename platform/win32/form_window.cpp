@@ -1,15 +1,32 @@
 // The window behind a form: its procedure, frame, icons and placing, and
 // its making, with its controls' windows, when it is first shown.
+#include "form_window.h"
+
 #include "application.h"
 #include "backend.h"
 #include "density.h"
 #include "events.h"
-#include "handle.h"
 #include "resources.h"
 #include "widgets.h"
 #include "window_registry.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
+
+namespace platform::backend {
+
+struct FormPart {
+    HWND focus = nullptr;  // the last focused control
+    HICON icons[2] = {};  // big and small
+    std::span<const unsigned char> smallIcons {};  // the icon group the small icon comes from
+    int dpi = 96;  // the density it is laid out for
+    bool moving = false;  // the next resize also moves it to its bounds' top left
+    std::vector<Handle*> children {};  // in z-order
+    Handle* firstFocus = nullptr;  // the control to focus once shown
+};
+
+}  // namespace platform::backend
 
 namespace platform::win32 {
 
@@ -17,8 +34,8 @@ namespace {
 
 void RestoreFocus(backend::Handle* form)
 {
-    if (form->asForm.focus && ::IsWindowVisible(form->asForm.focus))
-        GiveFocusBack(form->asForm.focus);
+    if (form->asForm->focus && ::IsWindowVisible(form->asForm->focus))
+        GiveFocusBack(form->asForm->focus);
 }
 
 DWORD FrameStyleBits(const backend::FrameStyle& style)
@@ -49,12 +66,12 @@ HICON IconOfSize(std::span<const unsigned char> group, int size)
 
 void SetSmallIcon(backend::Handle* form)
 {
-    if (form->asForm.smallIcons.empty())
+    if (form->asForm->smallIcons.empty())
         return;
-    HICON icon = IconOfSize(form->asForm.smallIcons, SmallIconSize(form->asForm.dpi));
+    HICON icon = IconOfSize(form->asForm->smallIcons, SmallIconSize(form->asForm->dpi));
     if (!icon)
         return;
-    HICON previous = std::exchange(form->asForm.icons[1], icon);
+    HICON previous = std::exchange(form->asForm->icons[1], icon);
     if (form->hwnd)
         ::SendMessageA(form->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     if (previous)
@@ -79,7 +96,7 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = ::GetFocus();
             if (focus && ::IsChild(hwnd, focus))
-                form->asForm.focus = focus;
+                form->asForm->focus = focus;
         } else if (!HIWORD(wParam)) {
             RestoreFocus(form);
         }
@@ -95,12 +112,12 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         // Moving and resizing in one step: under an X window manager a move
         // followed by a resize can be lost.
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-        form->asForm.dpi = HIWORD(wParam);
+        form->asForm->dpi = HIWORD(wParam);
         form->bounds.Left = suggested->left;
         form->bounds.Top = suggested->top;
-        form->asForm.moving = true;
-        events::DensityChanged(form->form, form->asForm.dpi);
-        form->asForm.moving = false;
+        form->asForm->moving = true;
+        events::DensityChanged(form->form, form->asForm->dpi);
+        form->asForm->moving = false;
         SetSmallIcon(form);
         return 0;
     }
@@ -146,30 +163,71 @@ void MakeWindows(backend::Handle* form)
     // window manager would not give it the focus back after a box closes.
     HWND owner = ApplicationWindow();
     const TRect& bounds = form->bounds;
-    const SIZE outer = OuterSize(form);
+    const SIZE outer = OuterSize(form, form->asForm->dpi);
     form->hwnd = ::CreateWindowExA(form->extendedStyle, kFormClass, form->text.c_str(), form->style, bounds.Left,
         bounds.Top, outer.cx, outer.cy, owner, nullptr, ::GetModuleHandleA(nullptr), nullptr);
     Register(form->hwnd, form);
     FitClient(form);
     const WPARAM sizes[] = {ICON_BIG, ICON_SMALL};
     for (int i = 0; i < 2; ++i)
-        if (form->asForm.icons[i])
-            ::SendMessageA(form->hwnd, WM_SETICON, sizes[i], reinterpret_cast<LPARAM>(form->asForm.icons[i]));
+        if (form->asForm->icons[i])
+            ::SendMessageA(form->hwnd, WM_SETICON, sizes[i], reinterpret_cast<LPARAM>(form->asForm->icons[i]));
     // Each new child goes below those made before it: the list's order
     // becomes the z-order.
-    for (backend::Handle* control : form->asForm.children)
+    for (backend::Handle* control : form->asForm->children)
         MakeControl(control, form->hwnd);
 }
 
 void ResizeForm(backend::Handle* form)
 {
-    const SIZE outer = OuterSize(form);
+    const SIZE outer = OuterSize(form, form->asForm->dpi);
     ::SetWindowPos(form->hwnd, nullptr, form->bounds.Left, form->bounds.Top, outer.cx, outer.cy,
-        (form->asForm.moving ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        (form->asForm->moving ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     FitClient(form);
 }
 
 }  // namespace
+
+void AddControl(backend::Handle* form, backend::Handle* control) { form->asForm->children.push_back(control); }
+
+void RemoveControl(backend::Handle* form, backend::Handle* control)
+{
+    std::erase(form->asForm->children, control);
+    if (form->asForm->firstFocus == control)
+        form->asForm->firstFocus = nullptr;
+}
+
+void StackControls(backend::Handle* form, const std::vector<backend::Handle*>& order)
+{
+    // The rest keep their order, below those.
+    std::vector<backend::Handle*> children = order;
+    for (backend::Handle* child : form->asForm->children)
+        if (std::ranges::find(order, child) == order.end())
+            children.push_back(child);
+    form->asForm->children = std::move(children);
+    if (!form->hwnd)
+        return;
+    HWND previous = HWND_TOP;
+    for (backend::Handle* control : order) {
+        ::SetWindowPos(control->hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = control->hwnd;
+    }
+}
+
+void NoteFocus(backend::Handle* form, backend::Handle* control)
+{
+    if (control->hwnd)
+        form->asForm->focus = control->hwnd;
+    else
+        form->asForm->firstFocus = control;
+}
+
+void ForgetForm(backend::Handle* form)
+{
+    for (backend::Handle* child : form->asForm->children)
+        child->asControl.parent = nullptr;
+    delete std::exchange(form->asForm, nullptr);
+}
 
 }  // namespace platform::win32
 
@@ -182,7 +240,7 @@ Handle* CreateForm(TForm* form)
     handle->style = win32::FrameStyleBits({});
     handle->extendedStyle = WS_EX_CONTROLPARENT;
     handle->bounds = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
-    handle->asForm.dpi = ScreenDpi();
+    handle->asForm = new FormPart {.dpi = ScreenDpi()};
     return handle;
 }
 
@@ -208,11 +266,11 @@ void SetIcon(Handle* form, std::string_view name)
     const auto group = platform::FindResource(name);
     if (group.empty())
         return;
-    form->asForm.icons[0] = win32::IconOfSize(group, ::GetSystemMetrics(SM_CXICON));
-    if (form->hwnd && form->asForm.icons[0])
-        ::SendMessageA(form->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(form->asForm.icons[0]));
+    form->asForm->icons[0] = win32::IconOfSize(group, ::GetSystemMetrics(SM_CXICON));
+    if (form->hwnd && form->asForm->icons[0])
+        ::SendMessageA(form->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(form->asForm->icons[0]));
     const auto small = platform::FindResource(win32::kSmallIcon);
-    form->asForm.smallIcons = small.empty() ? group : small;
+    form->asForm->smallIcons = small.empty() ? group : small;
     win32::SetSmallIcon(form);
 }
 
@@ -221,17 +279,15 @@ void Show(Handle* form)
     // The application window carries the title on the taskbar.
     if (form == win32::MainForm())
         win32::ShowApplicationWindow();
-    if (!form->asForm.placed) {
-        // The outer size is known before the window shows: place it first,
-        // then make it where it stands.
-        form->asForm.placed = true;
-        events::Framed(form->form);
-    }
-    if (!form->hwnd)
+    const bool first = !form->hwnd;
+    if (first)
         win32::MakeWindows(form);
     ::ShowWindow(form->hwnd, SW_SHOW);
+    // Placed by the frame the system gave it, before its first paint.
+    if (first)
+        events::Framed(form->form);
     ::SetForegroundWindow(form->hwnd);
-    if (Handle* first = std::exchange(form->asForm.firstFocus, nullptr); first && first->hwnd)
+    if (Handle* first = std::exchange(form->asForm->firstFocus, nullptr); first && first->hwnd)
         SetFocus(first);
     ::UpdateWindow(form->hwnd);
 }
@@ -249,7 +305,7 @@ bool Visible(Handle* form) { return form->hwnd && ::IsWindowVisible(form->hwnd);
 TRect OuterRect(Handle* form)
 {
     if (!form->hwnd) {
-        const SIZE outer = win32::OuterSize(form);
+        const SIZE outer = win32::OuterSize(form, form->asForm->dpi);
         const auto known = [](int value) { return value == CW_USEDEFAULT ? 0 : value; };
         return {known(form->bounds.Left), known(form->bounds.Top), outer.cx, outer.cy};
     }

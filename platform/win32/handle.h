@@ -4,14 +4,16 @@
 
 #include "windows_api.h"
 
-#include <span>
 #include <string>
-#include <vector>
 
 class TControl;
 class TForm;
 
 namespace platform::backend {
+
+// A form's own bookkeeping: its controls, focus, icons and density. Only the
+// form's window (form_window.cpp) reads or writes it.
+struct FormPart;
 
 // What the layer holds for a form or control. A form's window and its
 // controls' windows are made together when the form is first shown, each
@@ -31,16 +33,7 @@ struct Handle {
     std::string text {};
     HFONT font = nullptr;
 
-    struct FormPart {
-        HWND focus = nullptr;  // the last focused control
-        bool placed = false;
-        HICON icons[2] = {};  // big and small
-        std::span<const unsigned char> smallIcons {};  // the icon group the small icon comes from
-        int dpi = 96;  // the density it is laid out for
-        bool moving = false;  // the next resize also moves it to its bounds' top left
-        std::vector<Handle*> children {};  // in z-order
-        Handle* firstFocus = nullptr;  // the control to focus once shown
-    } asForm {};
+    FormPart* asForm = nullptr;  // set for a form
 
     struct ControlPart {
         int id = 0;

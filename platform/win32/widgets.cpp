@@ -6,6 +6,7 @@
 #include "backend.h"
 #include "events.h"
 #include "fonts.h"
+#include "form_window.h"
 #include "window_registry.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_SETFOCUS: {
         const LRESULT result = ::CallWindowProcA(original, hwnd, message, wParam, lParam);
         if (backend::Handle* form = FormOf(hwnd))
-            form->asForm.focus = hwnd;
+            NoteFocus(form, control);
         events::FocusReceived(control->control,
             control->asControl.clicking        ? TFocusCause::LeftClick
                 : control->asControl.restoring ? TFocusCause::Activation
@@ -141,7 +142,7 @@ Handle* CreateControl(Kind kind, TControl* control, Handle* form)
     handle->extendedStyle = face.extendedStyle;
     handle->asControl.id = win32::nextControlId++;
     handle->asControl.parent = form;
-    form->asForm.children.push_back(handle);
+    win32::AddControl(form, handle);
     if (form->hwnd)
         win32::MakeControl(handle, form->hwnd);
     return handle;
@@ -149,13 +150,10 @@ Handle* CreateControl(Kind kind, TControl* control, Handle* form)
 
 void Destroy(Handle* handle)
 {
-    if (Handle* form = handle->asControl.parent) {
-        std::erase(form->asForm.children, handle);
-        if (form->asForm.firstFocus == handle)
-            form->asForm.firstFocus = nullptr;
-    }
-    for (Handle* child : handle->asForm.children)
-        child->asControl.parent = nullptr;
+    if (Handle* form = handle->asControl.parent)
+        win32::RemoveControl(form, handle);
+    if (handle->kind == Kind::Form)
+        win32::ForgetForm(handle);
     if (handle->hwnd) {
         if (handle->asControl.original)
             ::SetWindowLongPtrA(handle->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(handle->asControl.original));
@@ -238,35 +236,17 @@ void SetTabOrder(const std::vector<Handle*>& chain)
                                             : (handle->style | WS_GROUP));
         previousGroup = group;
     }
-    Handle* form = chain.front()->asControl.parent;
-    if (form && !form->hwnd) {
-        // The rest keep their order, below the chain.
-        std::vector<Handle*> children = order;
-        for (Handle* child : form->asForm.children)
-            if (std::ranges::find(order, child) == order.end())
-                children.push_back(child);
-        form->asForm.children = std::move(children);
-        return;
-    }
-    HWND previous = HWND_TOP;
-    for (Handle* handle : order) {
-        ::SetWindowPos(handle->hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = handle->hwnd;
-    }
+    if (Handle* form = chain.front()->asControl.parent)
+        win32::StackControls(form, order);
 }
 
 void SetFocus(Handle* handle)
 {
-    Handle* form = handle->asControl.parent;
-    if (!handle->hwnd) {
-        // Given once the form shows.
-        if (form)
-            form->asForm.firstFocus = handle;
-        return;
-    }
-    if (form)
-        form->asForm.focus = handle->hwnd;
-    ::SetFocus(handle->hwnd);
+    // Before the form shows, given once it does.
+    if (Handle* form = handle->asControl.parent)
+        win32::NoteFocus(form, handle);
+    if (handle->hwnd)
+        ::SetFocus(handle->hwnd);
 }
 
 bool HasFocus(Handle* handle) { return handle->hwnd && ::GetFocus() == handle->hwnd; }

@@ -1,0 +1,26 @@
+#pragma once
+
+// The window behind a form. The form's bookkeeping (its controls, focus,
+// icons, density) is its own: the controls' file reaches it through these.
+
+#include "handle.h"
+
+#include <vector>
+
+namespace platform::win32 {
+
+// A new control of the form's, below those before it.
+void AddControl(backend::Handle* form, backend::Handle* control);
+// A control going away: the form forgets it.
+void RemoveControl(backend::Handle* form, backend::Handle* control);
+// The form's controls stacked with `order` on top, in that order, for the
+// dialog keys; the rest keep theirs below.
+void StackControls(backend::Handle* form, const std::vector<backend::Handle*>& order);
+// The control that has the focus: activating the form gives it back. Before
+// the form first shows, the one it gives the focus to then.
+void NoteFocus(backend::Handle* form, backend::Handle* control);
+// A form going away: its bookkeeping goes, and any control still on it
+// forgets it.
+void ForgetForm(backend::Handle* form);
+
+}  // namespace platform::win32

@@ -2,7 +2,7 @@
 #include "error_box.h"
 
 #include "backend.h"
-#include "widgets.h"
+#include "form_window.h"
 
 #include <string>
 

@@ -7,7 +7,6 @@
 #include "density.h"
 #include "events.h"
 #include "resources.h"
-#include "widgets.h"
 #include "window_registry.h"
 
 #include <algorithm>
@@ -84,13 +83,11 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (!form)
         return ::DefWindowProcA(hwnd, message, wParam, lParam);
     switch (message) {
-    case WM_COMMAND: {
+    case WM_COMMAND:
         // Ids 1 and 2 come from the dialog keys with no control behind them.
-        backend::Handle* control = HandleOf(reinterpret_cast<HWND>(lParam));
-        if (control && control->control && HIWORD(wParam) == BN_CLICKED)
-            Clicked(control);
+        if (HandleOf(reinterpret_cast<HWND>(lParam)))
+            ::SendMessageA(reinterpret_cast<HWND>(lParam), kReflectedCommand, wParam, lParam);
         return 0;
-    }
     case WM_ACTIVATE:
         // The focus comes back to the control that had it, as in a dialog.
         if (LOWORD(wParam) == WA_INACTIVE) {
@@ -155,6 +152,24 @@ void FitClient(backend::Handle* form)
         outer.bottom - outer.top + form->bounds.Height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void MakeControl(backend::Handle* control, HWND form)
+{
+    const TRect& bounds = control->bounds;
+    control->hwnd = ::CreateWindowExA(control->extendedStyle, control->windowClass, control->text.c_str(),
+        control->style, bounds.Left, bounds.Top, bounds.Width, bounds.Height, form,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->asControl.id)), ::GetModuleHandleA(nullptr), nullptr);
+    Register(control->hwnd, control);
+    if (control->font)
+        ::SendMessageA(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control->font), FALSE);
+    if (control->setUp)
+        ::SendMessageA(control->hwnd, control->setUp, 0, 0);
+    if (control->asControl.checked)
+        ::SendMessageA(control->hwnd, BM_SETCHECK, BST_CHECKED, 0);
+    if (control->procedure)
+        control->asControl.original = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrA(control->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(control->procedure)));
+}
+
 void MakeWindows(backend::Handle* form)
 {
     // Owned by the application window, a form has no taskbar button of its
@@ -188,7 +203,12 @@ void ResizeForm(backend::Handle* form)
 
 }  // namespace
 
-void AddControl(backend::Handle* form, backend::Handle* control) { form->asForm->children.push_back(control); }
+void AddControl(backend::Handle* form, backend::Handle* control)
+{
+    form->asForm->children.push_back(control);
+    if (form->hwnd)
+        MakeControl(control, form->hwnd);
+}
 
 void RemoveControl(backend::Handle* form, backend::Handle* control)
 {
@@ -220,6 +240,26 @@ void NoteFocus(backend::Handle* form, backend::Handle* control)
         form->asForm->focus = control->hwnd;
     else
         form->asForm->firstFocus = control;
+}
+
+void SetStyle(backend::Handle* handle, DWORD style)
+{
+    handle->style = style;
+    if (handle->hwnd)
+        ::SetWindowLongPtrA(handle->hwnd, GWL_STYLE, static_cast<LONG_PTR>(style));
+}
+
+void GiveFocusBack(HWND focus)
+{
+    // Told apart from a focus the user moves: it keeps the field's selection.
+    if (!focus || !::IsWindow(focus))
+        return;
+    backend::Handle* control = HandleOf(focus);
+    if (control)
+        control->asControl.restoring = true;
+    ::SetFocus(focus);
+    if (control)
+        control->asControl.restoring = false;
 }
 
 void ForgetForm(backend::Handle* form)

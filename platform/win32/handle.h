@@ -5,6 +5,7 @@
 #include "windows_api.h"
 
 #include <string>
+#include <vector>
 
 class TControl;
 class TForm;
@@ -32,6 +33,8 @@ struct Handle {
     TRect bounds {};  // of a form: its outer position and its client size
     std::string text {};
     HFONT font = nullptr;
+    UINT setUp = 0;  // a message it is sent once made, with no arguments, or 0
+    WNDPROC procedure = nullptr;  // ours, to wrap its own once made, or null
 
     FormPart* asForm = nullptr;  // set for a form
 

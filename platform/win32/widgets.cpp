@@ -44,7 +44,8 @@ const KindFace kFaces[] = {
 
 const KindFace& FaceOf(backend::Kind kind) { return *std::ranges::find(kFaces, kind, &KindFace::kind); }
 
-// Wraps a control's own procedure to tell the layer how it got the focus.
+// Wraps a control's own procedure to tell the layer how it got the focus,
+// and takes the notifications its form hands back to it.
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     backend::Handle* control = HandleOf(hwnd);
@@ -52,6 +53,10 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return ::DefWindowProcA(hwnd, message, wParam, lParam);
     const WNDPROC original = control->asControl.original;
     switch (message) {
+    case kReflectedCommand:
+        if (HIWORD(wParam) == BN_CLICKED)
+            Clicked(control);
+        return 0;
     case WM_LBUTTONDOWN: {
         control->asControl.clicking = true;
         const LRESULT result = ::CallWindowProcA(original, hwnd, message, wParam, lParam);
@@ -74,13 +79,6 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-void SetStyle(backend::Handle* handle, DWORD style)
-{
-    handle->style = style;
-    if (handle->hwnd)
-        ::SetWindowLongPtrA(handle->hwnd, GWL_STYLE, static_cast<LONG_PTR>(style));
-}
-
 std::string WindowText(HWND hwnd)
 {
     const int length = ::GetWindowTextLengthA(hwnd);
@@ -89,44 +87,11 @@ std::string WindowText(HWND hwnd)
     return text;
 }
 
-void MakeControl(backend::Handle* control, HWND form)
-{
-    const TRect& bounds = control->bounds;
-    control->hwnd = ::CreateWindowExA(control->extendedStyle, control->windowClass, control->text.c_str(),
-        control->style, bounds.Left, bounds.Top, bounds.Width, bounds.Height, form,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->asControl.id)), ::GetModuleHandleA(nullptr), nullptr);
-    Register(control->hwnd, control);
-    if (control->font)
-        ::SendMessageA(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control->font), FALSE);
-    const KindFace& face = FaceOf(control->kind);
-    if (face.setUp)
-        ::SendMessageA(control->hwnd, face.setUp, 0, 0);
-    if (control->asControl.checked)
-        ::SendMessageA(control->hwnd, BM_SETCHECK, BST_CHECKED, 0);
-    if (!face.takesFocus)
-        return;  // nothing to report
-    control->asControl.original = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrA(control->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
-}
-
 void Clicked(backend::Handle* control)
 {
     if (FaceOf(control->kind).toggles)
         events::Toggled(control->control);
     events::Clicked(control->control);
-}
-
-void GiveFocusBack(HWND focus)
-{
-    // Told apart from a focus the user moves: it keeps the field's selection.
-    if (!focus || !::IsWindow(focus))
-        return;
-    backend::Handle* control = HandleOf(focus);
-    if (control)
-        control->asControl.restoring = true;
-    ::SetFocus(focus);
-    if (control)
-        control->asControl.restoring = false;
 }
 
 }  // namespace platform::win32
@@ -140,11 +105,12 @@ Handle* CreateControl(Kind kind, TControl* control, Handle* form)
     handle->windowClass = face.windowClass;
     handle->style = WS_CHILD | WS_VISIBLE | WS_GROUP | face.style;
     handle->extendedStyle = face.extendedStyle;
+    handle->setUp = face.setUp;
+    // Nothing to report of a control that takes no focus.
+    handle->procedure = face.takesFocus ? win32::ControlProc : nullptr;
     handle->asControl.id = win32::nextControlId++;
     handle->asControl.parent = form;
     win32::AddControl(form, handle);
-    if (form->hwnd)
-        win32::MakeControl(handle, form->hwnd);
     return handle;
 }
 

@@ -1,5 +1,6 @@
-// The window behind a form: its procedure, frame, icons and placing, and
-// its making, with its controls' windows, when it is first shown.
+// The window behind a form: its procedure, frame, icons and placing, its
+// bookkeeping of its controls and their focus, and its making, with its
+// controls' windows, when it is first shown.
 #include "form_window.h"
 
 #include "application.h"
@@ -17,6 +18,7 @@ namespace platform::backend {
 
 struct FormPart {
     HWND focus = nullptr;  // the last focused control
+    bool shown = false;  // from Show until it closes, minimised or not
     HICON icons[2] = {};  // big and small
     std::span<const unsigned char> smallIcons {};  // the icon group the small icon comes from
     int dpi = 96;  // the density it is laid out for
@@ -120,6 +122,7 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_CLOSE:
         ::ShowWindow(hwnd, SW_HIDE);
+        form->asForm->shown = false;
         events::Closed(form->form);
         return 0;
     }
@@ -319,13 +322,15 @@ void Show(Handle* form)
     // The application window carries the title on the taskbar.
     if (form == win32::MainForm())
         win32::ShowApplicationWindow();
-    const bool first = !form->hwnd;
-    if (first)
+    const bool firstShow = !form->hwnd;
+    if (firstShow)
         win32::MakeWindows(form);
-    ::ShowWindow(form->hwnd, SW_SHOW);
-    // Placed by the frame the system gave it, before its first paint.
-    if (first)
+    form->asForm->shown = true;
+    // Placed by the frame the system has given it, before the window maps:
+    // it never shows anywhere else.
+    if (firstShow)
         events::Framed(form->form);
+    ::ShowWindow(form->hwnd, SW_SHOW);
     ::SetForegroundWindow(form->hwnd);
     if (Handle* first = std::exchange(form->asForm->firstFocus, nullptr); first && first->hwnd)
         SetFocus(first);
@@ -340,7 +345,7 @@ void Close(Handle* form)
         events::Closed(form->form);
 }
 
-bool Visible(Handle* form) { return form->hwnd && ::IsWindowVisible(form->hwnd); }
+bool Visible(Handle* form) { return form->asForm->shown; }
 
 TRect OuterRect(Handle* form)
 {

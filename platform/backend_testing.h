@@ -1,8 +1,8 @@
 #pragma once
 
 // The seam between the layer's test driver (testing.h) and one toolkit: each
-// backend folder's testing.cpp implements it with the toolkit's own event
-// simulation. It knows handles, not the layer's classes.
+// backend folder's simulated_user.cpp implements it with the toolkit's own
+// event simulation. It knows handles, not the layer's classes.
 
 #include "keys.h"
 

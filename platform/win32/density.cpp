@@ -21,7 +21,7 @@ int SmallIconSize(int dpi)
     return metric ? metric(SM_CXSMICON, static_cast<UINT>(dpi)) : ::GetSystemMetrics(SM_CXSMICON);
 }
 
-SIZE OuterSize(const backend::Handle* form)
+SIZE OuterSize(const backend::Handle* form, int dpi)
 {
     static const auto adjust = User32<BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
     // Once made, the window's own styles: the system adds some of its own.
@@ -29,7 +29,7 @@ SIZE OuterSize(const backend::Handle* form)
     const DWORD extendedStyle =
         form->hwnd ? static_cast<DWORD>(::GetWindowLongPtrA(form->hwnd, GWL_EXSTYLE)) : form->extendedStyle;
     RECT rect {0, 0, form->bounds.Width, form->bounds.Height};
-    if (!adjust || !adjust(&rect, style, FALSE, extendedStyle, static_cast<UINT>(form->asForm.dpi)))
+    if (!adjust || !adjust(&rect, style, FALSE, extendedStyle, static_cast<UINT>(dpi)))
         ::AdjustWindowRectEx(&rect, style, FALSE, extendedStyle);
     return {rect.right - rect.left, rect.bottom - rect.top};
 }

@@ -8,7 +8,7 @@ namespace platform::win32 {
 
 // The small icon's size at a density.
 int SmallIconSize(int dpi);
-// The outer size that gives a form its client size at its density.
-SIZE OuterSize(const backend::Handle* form);
+// The outer size that gives a form its client size at a density.
+SIZE OuterSize(const backend::Handle* form, int dpi);
 
 }  // namespace platform::win32

@@ -1,6 +1,8 @@
 // The error box: a system message box.
+#include "error_box.h"
+
 #include "backend.h"
-#include "widgets.h"
+#include "form_window.h"
 
 #include <string>
 

@@ -1,15 +1,33 @@
-// The window behind a form: its procedure, frame, icons and placing, and
-// its making, with its controls' windows, when it is first shown.
+// The window behind a form: its procedure, frame, icons and placing, its
+// bookkeeping of its controls and their focus, and its making, with its
+// controls' windows, when it is first shown.
+#include "form_window.h"
+
 #include "application.h"
 #include "backend.h"
 #include "density.h"
 #include "events.h"
-#include "handle.h"
 #include "resources.h"
-#include "widgets.h"
 #include "window_registry.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
+
+namespace platform::backend {
+
+struct FormPart {
+    HWND focus = nullptr;  // the last focused control
+    bool shown = false;  // from Show until it closes, minimised or not
+    HICON icons[2] = {};  // big and small
+    std::span<const unsigned char> smallIcons {};  // the icon group the small icon comes from
+    int dpi = 96;  // the density it is laid out for
+    bool moving = false;  // the next resize also moves it to its bounds' top left
+    std::vector<Handle*> children {};  // in z-order
+    Handle* firstFocus = nullptr;  // the control to focus once shown
+};
+
+}  // namespace platform::backend
 
 namespace platform::win32 {
 
@@ -17,8 +35,8 @@ namespace {
 
 void RestoreFocus(backend::Handle* form)
 {
-    if (form->asForm.focus && ::IsWindowVisible(form->asForm.focus))
-        GiveFocusBack(form->asForm.focus);
+    if (form->asForm->focus && ::IsWindowVisible(form->asForm->focus))
+        GiveFocusBack(form->asForm->focus);
 }
 
 DWORD FrameStyleBits(const backend::FrameStyle& style)
@@ -49,12 +67,12 @@ HICON IconOfSize(std::span<const unsigned char> group, int size)
 
 void SetSmallIcon(backend::Handle* form)
 {
-    if (form->asForm.smallIcons.empty())
+    if (form->asForm->smallIcons.empty())
         return;
-    HICON icon = IconOfSize(form->asForm.smallIcons, SmallIconSize(form->asForm.dpi));
+    HICON icon = IconOfSize(form->asForm->smallIcons, SmallIconSize(form->asForm->dpi));
     if (!icon)
         return;
-    HICON previous = std::exchange(form->asForm.icons[1], icon);
+    HICON previous = std::exchange(form->asForm->icons[1], icon);
     if (form->hwnd)
         ::SendMessageA(form->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     if (previous)
@@ -67,19 +85,17 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (!form)
         return ::DefWindowProcA(hwnd, message, wParam, lParam);
     switch (message) {
-    case WM_COMMAND: {
+    case WM_COMMAND:
         // Ids 1 and 2 come from the dialog keys with no control behind them.
-        backend::Handle* control = HandleOf(reinterpret_cast<HWND>(lParam));
-        if (control && control->control && HIWORD(wParam) == BN_CLICKED)
-            Clicked(control);
+        if (HandleOf(reinterpret_cast<HWND>(lParam)))
+            ::SendMessageA(reinterpret_cast<HWND>(lParam), kReflectedCommand, wParam, lParam);
         return 0;
-    }
     case WM_ACTIVATE:
         // The focus comes back to the control that had it, as in a dialog.
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = ::GetFocus();
             if (focus && ::IsChild(hwnd, focus))
-                form->asForm.focus = focus;
+                form->asForm->focus = focus;
         } else if (!HIWORD(wParam)) {
             RestoreFocus(form);
         }
@@ -95,17 +111,18 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         // Moving and resizing in one step: under an X window manager a move
         // followed by a resize can be lost.
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-        form->asForm.dpi = HIWORD(wParam);
+        form->asForm->dpi = HIWORD(wParam);
         form->bounds.Left = suggested->left;
         form->bounds.Top = suggested->top;
-        form->asForm.moving = true;
-        events::DensityChanged(form->form, form->asForm.dpi);
-        form->asForm.moving = false;
+        form->asForm->moving = true;
+        events::DensityChanged(form->form, form->asForm->dpi);
+        form->asForm->moving = false;
         SetSmallIcon(form);
         return 0;
     }
     case WM_CLOSE:
         ::ShowWindow(hwnd, SW_HIDE);
+        form->asForm->shown = false;
         events::Closed(form->form);
         return 0;
     }
@@ -138,6 +155,24 @@ void FitClient(backend::Handle* form)
         outer.bottom - outer.top + form->bounds.Height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void MakeControl(backend::Handle* control, HWND form)
+{
+    const TRect& bounds = control->bounds;
+    control->hwnd = ::CreateWindowExA(control->extendedStyle, control->windowClass, control->text.c_str(),
+        control->style, bounds.Left, bounds.Top, bounds.Width, bounds.Height, form,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->asControl.id)), ::GetModuleHandleA(nullptr), nullptr);
+    Register(control->hwnd, control);
+    if (control->font)
+        ::SendMessageA(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control->font), FALSE);
+    if (control->setUp)
+        ::SendMessageA(control->hwnd, control->setUp, 0, 0);
+    if (control->asControl.checked)
+        ::SendMessageA(control->hwnd, BM_SETCHECK, BST_CHECKED, 0);
+    if (control->procedure)
+        control->asControl.original = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrA(control->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(control->procedure)));
+}
+
 void MakeWindows(backend::Handle* form)
 {
     // Owned by the application window, a form has no taskbar button of its
@@ -146,30 +181,96 @@ void MakeWindows(backend::Handle* form)
     // window manager would not give it the focus back after a box closes.
     HWND owner = ApplicationWindow();
     const TRect& bounds = form->bounds;
-    const SIZE outer = OuterSize(form);
+    const SIZE outer = OuterSize(form, form->asForm->dpi);
     form->hwnd = ::CreateWindowExA(form->extendedStyle, kFormClass, form->text.c_str(), form->style, bounds.Left,
         bounds.Top, outer.cx, outer.cy, owner, nullptr, ::GetModuleHandleA(nullptr), nullptr);
     Register(form->hwnd, form);
     FitClient(form);
     const WPARAM sizes[] = {ICON_BIG, ICON_SMALL};
     for (int i = 0; i < 2; ++i)
-        if (form->asForm.icons[i])
-            ::SendMessageA(form->hwnd, WM_SETICON, sizes[i], reinterpret_cast<LPARAM>(form->asForm.icons[i]));
+        if (form->asForm->icons[i])
+            ::SendMessageA(form->hwnd, WM_SETICON, sizes[i], reinterpret_cast<LPARAM>(form->asForm->icons[i]));
     // Each new child goes below those made before it: the list's order
     // becomes the z-order.
-    for (backend::Handle* control : form->asForm.children)
+    for (backend::Handle* control : form->asForm->children)
         MakeControl(control, form->hwnd);
 }
 
 void ResizeForm(backend::Handle* form)
 {
-    const SIZE outer = OuterSize(form);
+    const SIZE outer = OuterSize(form, form->asForm->dpi);
     ::SetWindowPos(form->hwnd, nullptr, form->bounds.Left, form->bounds.Top, outer.cx, outer.cy,
-        (form->asForm.moving ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        (form->asForm->moving ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     FitClient(form);
 }
 
 }  // namespace
+
+void AddControl(backend::Handle* form, backend::Handle* control)
+{
+    form->asForm->children.push_back(control);
+    if (form->hwnd)
+        MakeControl(control, form->hwnd);
+}
+
+void RemoveControl(backend::Handle* form, backend::Handle* control)
+{
+    std::erase(form->asForm->children, control);
+    if (form->asForm->firstFocus == control)
+        form->asForm->firstFocus = nullptr;
+}
+
+void StackControls(backend::Handle* form, const std::vector<backend::Handle*>& order)
+{
+    // The rest keep their order, below those.
+    std::vector<backend::Handle*> children = order;
+    for (backend::Handle* child : form->asForm->children)
+        if (std::ranges::find(order, child) == order.end())
+            children.push_back(child);
+    form->asForm->children = std::move(children);
+    if (!form->hwnd)
+        return;
+    HWND previous = HWND_TOP;
+    for (backend::Handle* control : order) {
+        ::SetWindowPos(control->hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = control->hwnd;
+    }
+}
+
+void NoteFocus(backend::Handle* form, backend::Handle* control)
+{
+    if (control->hwnd)
+        form->asForm->focus = control->hwnd;
+    else
+        form->asForm->firstFocus = control;
+}
+
+void SetStyle(backend::Handle* handle, DWORD style)
+{
+    handle->style = style;
+    if (handle->hwnd)
+        ::SetWindowLongPtrA(handle->hwnd, GWL_STYLE, static_cast<LONG_PTR>(style));
+}
+
+void GiveFocusBack(HWND focus)
+{
+    // Told apart from a focus the user moves: it keeps the field's selection.
+    if (!focus || !::IsWindow(focus))
+        return;
+    backend::Handle* control = HandleOf(focus);
+    if (control)
+        control->asControl.restoring = true;
+    ::SetFocus(focus);
+    if (control)
+        control->asControl.restoring = false;
+}
+
+void ForgetForm(backend::Handle* form)
+{
+    for (backend::Handle* child : form->asForm->children)
+        child->asControl.parent = nullptr;
+    delete std::exchange(form->asForm, nullptr);
+}
 
 }  // namespace platform::win32
 
@@ -182,7 +283,7 @@ Handle* CreateForm(TForm* form)
     handle->style = win32::FrameStyleBits({});
     handle->extendedStyle = WS_EX_CONTROLPARENT;
     handle->bounds = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
-    handle->asForm.dpi = ScreenDpi();
+    handle->asForm = new FormPart {.dpi = ScreenDpi()};
     return handle;
 }
 
@@ -208,11 +309,11 @@ void SetIcon(Handle* form, std::string_view name)
     const auto group = platform::FindResource(name);
     if (group.empty())
         return;
-    form->asForm.icons[0] = win32::IconOfSize(group, ::GetSystemMetrics(SM_CXICON));
-    if (form->hwnd && form->asForm.icons[0])
-        ::SendMessageA(form->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(form->asForm.icons[0]));
+    form->asForm->icons[0] = win32::IconOfSize(group, ::GetSystemMetrics(SM_CXICON));
+    if (form->hwnd && form->asForm->icons[0])
+        ::SendMessageA(form->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(form->asForm->icons[0]));
     const auto small = platform::FindResource(win32::kSmallIcon);
-    form->asForm.smallIcons = small.empty() ? group : small;
+    form->asForm->smallIcons = small.empty() ? group : small;
     win32::SetSmallIcon(form);
 }
 
@@ -221,17 +322,17 @@ void Show(Handle* form)
     // The application window carries the title on the taskbar.
     if (form == win32::MainForm())
         win32::ShowApplicationWindow();
-    if (!form->asForm.placed) {
-        // The outer size is known before the window shows: place it first,
-        // then make it where it stands.
-        form->asForm.placed = true;
-        events::Framed(form->form);
-    }
-    if (!form->hwnd)
+    const bool firstShow = !form->hwnd;
+    if (firstShow)
         win32::MakeWindows(form);
+    form->asForm->shown = true;
+    // Placed by the frame the system has given it, before the window maps:
+    // it never shows anywhere else.
+    if (firstShow)
+        events::Framed(form->form);
     ::ShowWindow(form->hwnd, SW_SHOW);
     ::SetForegroundWindow(form->hwnd);
-    if (Handle* first = std::exchange(form->asForm.firstFocus, nullptr); first && first->hwnd)
+    if (Handle* first = std::exchange(form->asForm->firstFocus, nullptr); first && first->hwnd)
         SetFocus(first);
     ::UpdateWindow(form->hwnd);
 }
@@ -244,12 +345,12 @@ void Close(Handle* form)
         events::Closed(form->form);
 }
 
-bool Visible(Handle* form) { return form->hwnd && ::IsWindowVisible(form->hwnd); }
+bool Visible(Handle* form) { return form->asForm->shown; }
 
 TRect OuterRect(Handle* form)
 {
     if (!form->hwnd) {
-        const SIZE outer = win32::OuterSize(form);
+        const SIZE outer = win32::OuterSize(form, form->asForm->dpi);
         const auto known = [](int value) { return value == CW_USEDEFAULT ? 0 : value; };
         return {known(form->bounds.Left), known(form->bounds.Top), outer.cx, outer.cy};
     }

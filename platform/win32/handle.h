@@ -5,7 +5,6 @@
 #include "windows_api.h"
 
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,10 @@ class TControl;
 class TForm;
 
 namespace platform::backend {
+
+// A form's own bookkeeping: its controls, focus, icons and density. Only the
+// form's window (form_window.cpp) reads or writes it.
+struct FormPart;
 
 // What the layer holds for a form or control. A form's window and its
 // controls' windows are made together when the form is first shown, each
@@ -31,17 +34,10 @@ struct Handle {
     TRect bounds {};  // of a form: its outer position and its client size
     std::string text {};
     HFONT font = nullptr;
+    UINT setUp = 0;  // a message it is sent once made, with no arguments, or 0
+    WNDPROC procedure = nullptr;  // ours, to wrap its own once made, or null
 
-    struct FormPart {
-        HWND focus = nullptr;  // the last focused control
-        bool placed = false;
-        HICON icons[2] = {};  // big and small
-        std::span<const unsigned char> smallIcons {};  // the icon group the small icon comes from
-        int dpi = 96;  // the density it is laid out for
-        bool moving = false;  // the next resize also moves it to its bounds' top left
-        std::vector<Handle*> children {};  // in z-order
-        Handle* firstFocus = nullptr;  // the control to focus once shown
-    } asForm {};
+    FormPart* asForm = nullptr;  // set for a form
 
     struct ControlPart {
         int id = 0;

@@ -1,6 +1,8 @@
 // No exception leaves an event (the layer reports them all), so the default
 // terminate handler's message would never be seen; it brings in the C++
 // demangler, some 45 KiB of the executable. This one ends the program alike.
+#include "terminate.h"
+
 #include <cstdlib>
 
 namespace __gnu_cxx {

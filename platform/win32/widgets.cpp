@@ -6,6 +6,7 @@
 #include "backend.h"
 #include "events.h"
 #include "fonts.h"
+#include "form_window.h"
 #include "window_registry.h"
 
 #include <algorithm>
@@ -52,7 +53,8 @@ std::vector<backend::Handle*> GroupOf(backend::Handle* radio)
     return radio->asControl.group ? *radio->asControl.group : std::vector {radio};
 }
 
-// Wraps a control's own procedure to tell the layer how it got the focus.
+// Wraps a control's own procedure to tell the layer how it got the focus,
+// and takes the notifications its form hands back to it.
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     backend::Handle* control = HandleOf(hwnd);
@@ -60,6 +62,10 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return ::DefWindowProcA(hwnd, message, wParam, lParam);
     const WNDPROC original = control->asControl.original;
     switch (message) {
+    case kReflectedCommand:
+        if (HIWORD(wParam) == BN_CLICKED)
+            Clicked(control);
+        return 0;
     case WM_LBUTTONDOWN: {
         control->asControl.clicking = true;
         const LRESULT result = ::CallWindowProcA(original, hwnd, message, wParam, lParam);
@@ -69,7 +75,7 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_SETFOCUS: {
         const LRESULT result = ::CallWindowProcA(original, hwnd, message, wParam, lParam);
         if (backend::Handle* form = FormOf(hwnd))
-            form->asForm.focus = hwnd;
+            NoteFocus(form, control);
         events::FocusReceived(control->control,
             control->asControl.clicking        ? TFocusCause::LeftClick
                 : control->asControl.restoring ? TFocusCause::Activation
@@ -82,39 +88,12 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-void SetStyle(backend::Handle* handle, DWORD style)
-{
-    handle->style = style;
-    if (handle->hwnd)
-        ::SetWindowLongPtrA(handle->hwnd, GWL_STYLE, static_cast<LONG_PTR>(style));
-}
-
 std::string WindowText(HWND hwnd)
 {
     const int length = ::GetWindowTextLengthA(hwnd);
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
     text.resize(static_cast<std::size_t>(::GetWindowTextA(hwnd, text.data(), length + 1)));
     return text;
-}
-
-void MakeControl(backend::Handle* control, HWND form)
-{
-    const TRect& bounds = control->bounds;
-    control->hwnd = ::CreateWindowExA(control->extendedStyle, control->windowClass, control->text.c_str(),
-        control->style, bounds.Left, bounds.Top, bounds.Width, bounds.Height, form,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->asControl.id)), ::GetModuleHandleA(nullptr), nullptr);
-    Register(control->hwnd, control);
-    if (control->font)
-        ::SendMessageA(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control->font), FALSE);
-    const KindFace& face = FaceOf(control->kind);
-    if (face.setUp)
-        ::SendMessageA(control->hwnd, face.setUp, 0, 0);
-    if (control->asControl.checked)
-        ::SendMessageA(control->hwnd, BM_SETCHECK, BST_CHECKED, 0);
-    if (!face.takesFocus)
-        return;  // nothing to report
-    control->asControl.original = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrA(control->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
 }
 
 void Clicked(backend::Handle* control)
@@ -133,19 +112,6 @@ void Clicked(backend::Handle* control)
     events::Clicked(control->control);
 }
 
-void GiveFocusBack(HWND focus)
-{
-    // Told apart from a focus the user moves: it keeps the field's selection.
-    if (!focus || !::IsWindow(focus))
-        return;
-    backend::Handle* control = HandleOf(focus);
-    if (control)
-        control->asControl.restoring = true;
-    ::SetFocus(focus);
-    if (control)
-        control->asControl.restoring = false;
-}
-
 }  // namespace platform::win32
 
 namespace platform::backend {
@@ -157,11 +123,12 @@ Handle* CreateControl(Kind kind, TControl* control, Handle* form)
     handle->windowClass = face.windowClass;
     handle->style = WS_CHILD | WS_VISIBLE | WS_GROUP | face.style;
     handle->extendedStyle = face.extendedStyle;
+    handle->setUp = face.setUp;
+    // Nothing to report of a control that takes no focus.
+    handle->procedure = face.takesFocus ? win32::ControlProc : nullptr;
     handle->asControl.id = win32::nextControlId++;
     handle->asControl.parent = form;
-    form->asForm.children.push_back(handle);
-    if (form->hwnd)
-        win32::MakeControl(handle, form->hwnd);
+    win32::AddControl(form, handle);
     return handle;
 }
 
@@ -169,13 +136,10 @@ void Destroy(Handle* handle)
 {
     if (const auto& group = handle->asControl.group)
         std::erase(*group, handle);
-    if (Handle* form = handle->asControl.parent) {
-        std::erase(form->asForm.children, handle);
-        if (form->asForm.firstFocus == handle)
-            form->asForm.firstFocus = nullptr;
-    }
-    for (Handle* child : handle->asForm.children)
-        child->asControl.parent = nullptr;
+    if (Handle* form = handle->asControl.parent)
+        win32::RemoveControl(form, handle);
+    if (handle->kind == Kind::Form)
+        win32::ForgetForm(handle);
     if (handle->hwnd) {
         if (handle->asControl.original)
             ::SetWindowLongPtrA(handle->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(handle->asControl.original));
@@ -266,35 +230,17 @@ void SetTabOrder(const std::vector<Handle*>& chain)
                                             : (handle->style | WS_GROUP));
         previousGroup = group;
     }
-    Handle* form = chain.front()->asControl.parent;
-    if (form && !form->hwnd) {
-        // The rest keep their order, below the chain.
-        std::vector<Handle*> children = order;
-        for (Handle* child : form->asForm.children)
-            if (std::ranges::find(order, child) == order.end())
-                children.push_back(child);
-        form->asForm.children = std::move(children);
-        return;
-    }
-    HWND previous = HWND_TOP;
-    for (Handle* handle : order) {
-        ::SetWindowPos(handle->hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = handle->hwnd;
-    }
+    if (Handle* form = chain.front()->asControl.parent)
+        win32::StackControls(form, order);
 }
 
 void SetFocus(Handle* handle)
 {
-    Handle* form = handle->asControl.parent;
-    if (!handle->hwnd) {
-        // Given once the form shows.
-        if (form)
-            form->asForm.firstFocus = handle;
-        return;
-    }
-    if (form)
-        form->asForm.focus = handle->hwnd;
-    ::SetFocus(handle->hwnd);
+    // Before the form shows, given once it does.
+    if (Handle* form = handle->asControl.parent)
+        win32::NoteFocus(form, handle);
+    if (handle->hwnd)
+        ::SetFocus(handle->hwnd);
 }
 
 bool HasFocus(Handle* handle) { return handle->hwnd && ::GetFocus() == handle->hwnd; }

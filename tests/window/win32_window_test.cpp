@@ -90,6 +90,23 @@ Snapshot Take(HWND form)
     return shot;
 }
 
+// The form's outer rectangle once it has taken its place: under an X window
+// manager, once the manager has answered, when the rectangle has stayed the
+// same for a quarter of a second.
+RECT SettledOuter(HWND form)
+{
+    RECT outer {};
+    RECT last {};
+    for (int same = 0, wait = 0; same < 5 && wait < 60; ++wait) {
+        t::ProcessEvents();
+        ::Sleep(50);
+        ::GetWindowRect(form, &outer);
+        same = ::EqualRect(&outer, &last) ? same + 1 : 0;
+        last = outer;
+    }
+    return outer;
+}
+
 // Tells the form it now stands on a screen of `dpi`, with the window
 // rectangle Windows would suggest: moved a little, scaled from `from`.
 RECT ChangeDensity(HWND form, int from, int dpi)
@@ -99,17 +116,7 @@ RECT ChangeDensity(HWND form, int from, int dpi)
     RECT suggested {outer.left + 10, outer.top + 20, outer.left + 10 + MulDiv(outer.right - outer.left, dpi, from),
         outer.top + 20 + MulDiv(outer.bottom - outer.top, dpi, from)};
     ::SendMessageA(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-    // Under an X window manager the window takes its place once the manager
-    // has answered: until its rectangle has stayed the same for a quarter of
-    // a second.
-    RECT last {};
-    for (int same = 0, wait = 0; same < 5 && wait < 60; ++wait) {
-        t::ProcessEvents();
-        ::Sleep(50);
-        ::GetWindowRect(form, &outer);
-        same = ::EqualRect(&outer, &last) ? same + 1 : 0;
-        last = outer;
-    }
+    SettledOuter(form);
     return suggested;
 }
 
@@ -125,6 +132,18 @@ void ExpectLaidOutFor(TformMenuPrincipal& form, int dpi)
     for (HWND child = ::GetWindow(Window(form), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
         EXPECT_EQ(FontHeight(child), -fontHeight) << dpi;
 }
+
+// The main window is placed once it shows, in the middle of the screen by
+// the frame it was given at the density it starts at.
+void ExpectCentredByItsFrame()
+{
+    const auto form = ShownMainWindow();
+    const RECT outer = SettledOuter(Window(*form));
+    EXPECT_EQ(outer.left, (::GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2);
+    EXPECT_EQ(outer.top, (::GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2);
+}
+
+TEST(Placing, CentredOnTheScreenByItsFrame) { ExpectCentredByItsFrame(); }
 
 TEST(SmallIcon, TheWindowAndItsClassHaveTheSizeAskedForAtEachDensity)
 {
@@ -298,6 +317,9 @@ TEST(Taskbar, OneButtonForTheApplicationWindowThatRestoresTheWindowAsItWas)
     EXPECT_EQ(::GetFocus(), form->bCalcular->Handle()->hwnd);
     EXPECT_EQ(SettledTaskbarButtons(), std::vector<HWND> {application});
 }
+
+// Run in programs started at 120 and at 144 dpi.
+TEST(HighDensity, CentredOnTheScreenByItsFrame) { ExpectCentredByItsFrame(); }
 
 // Run in programs started at 120 and at 144 dpi: away to a 96-dpi screen,
 // the window is the designed one; back, it is what the start gave.

@@ -87,6 +87,7 @@ struct FrameStyle {
     bool maximize = true;
 };
 // A form's frame; before SetBounds, which then keeps a fixed frame's size.
+// Nothing on the web: a page's form has no frame to drag, menu or buttons.
 void SetFrame(Handle* form, const FrameStyle& style);
 // A form's icon from the executable's icon resource `name`; the backend
 // finds and decodes it. Nothing happens when there is none.
@@ -101,7 +102,8 @@ void Close(Handle* form);
 bool Visible(Handle* form);
 // The form's frame, in desktop coordinates.
 TRect OuterRect(Handle* form);
-// Moves the form's frame to a desktop position.
+// Moves the form's frame to a desktop position. Nothing on the web: a page
+// is no desktop, and keeps its forms centred as the browser's window resizes.
 void MoveOuter(Handle* form, int left, int top);
 
 // Runs the event loop until QuitLoop. Qt and Win32 return from it then. A

@@ -17,7 +17,8 @@ TComponent::~TComponent()
 
 TComponent* TComponent::FindComponent(std::string_view name) const
 {
-    const auto found = std::ranges::find_if(components_, [&](TComponent* c) { return c->Name == name; });
+    const auto found =
+        std::find_if(components_.begin(), components_.end(), [&](TComponent* c) { return c->Name == name; });
     return found == components_.end() ? nullptr : *found;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 // Height is the character height in pixels, internal leading excluded.
 struct TFont {
@@ -8,3 +10,8 @@ struct TFont {
     int Height = 11;
     bool operator==(const TFont&) const = default;
 };
+
+// Where the designed font is missing, substitutes narrow enough for the
+// layout, in this order, before the toolkit's wide default.
+inline constexpr std::array<std::string_view, 4> kFontSubstitutes = {
+    "Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"};

@@ -60,12 +60,13 @@ std::vector<std::string_view> Words(std::string_view line)
 
 bool ObjectDescription::Has(std::string_view key) const
 {
-    return std::ranges::any_of(properties, [&](const auto& p) { return p.first == key; });
+    return std::any_of(properties.begin(), properties.end(), [&](const auto& p) { return p.first == key; });
 }
 
 const std::string& ObjectDescription::Get(std::string_view key) const
 {
-    const auto found = std::ranges::find_if(properties, [&](const auto& p) { return p.first == key; });
+    const auto found =
+        std::find_if(properties.begin(), properties.end(), [&](const auto& p) { return p.first == key; });
     if (found == properties.end())
         throw std::runtime_error("window description: " + name + " has no " + std::string(key));
     return found->second;

@@ -21,7 +21,15 @@ const std::pair<std::string_view, std::string_view> kDefaults[] = {
 
 bool IsDefault(std::string_view key, std::string_view value)
 {
-    return std::ranges::any_of(kDefaults, [&](const auto& d) { return d.first == key && d.second == value; });
+    return std::any_of(
+        std::begin(kDefaults), std::end(kDefaults), [&](const auto& d) { return d.first == key && d.second == value; });
+}
+
+// Stable, so that controls of one TabOrder keep the order they were made in.
+void SortByTabOrder(std::vector<TWinControl*>& controls)
+{
+    std::stable_sort(controls.begin(), controls.end(),
+        [](const TWinControl* a, const TWinControl* b) { return a->TabOrder < b->TabOrder; });
 }
 
 void CheckKeys(const ObjectDescription& object, const std::set<std::string_view>& known)
@@ -147,11 +155,11 @@ void TForm::SetTabOrder()
     for (TComponent* component : Components())
         if (auto* control = dynamic_cast<TWinControl*>(component))
             chain.push_back(control);
-    std::ranges::stable_sort(chain, {}, &TWinControl::TabOrder);
+    SortByTabOrder(chain);
     // The radio buttons are one group, which keeps together in the tab order
     // where the first of them stands.
     const auto radio = [](TWinControl* control) { return dynamic_cast<TRadioButton*>(control) != nullptr; };
-    std::stable_partition(std::ranges::find_if(chain, radio), chain.end(), radio);
+    std::stable_partition(std::find_if(chain.begin(), chain.end(), radio), chain.end(), radio);
     std::vector<backend::Handle*> group;
     for (TRadioButton* each : RadioButtons())
         group.push_back(each->Handle());
@@ -202,7 +210,7 @@ std::vector<TWinControl*> TForm::TabStops() const
     for (TComponent* component : Components())
         if (auto* control = dynamic_cast<TWinControl*>(component); control && control->TabStop())
             stops.push_back(control);
-    std::ranges::stable_sort(stops, {}, &TWinControl::TabOrder);
+    SortByTabOrder(stops);
     return stops;
 }
 

@@ -1,5 +1,7 @@
 // The Qt application behind TApplication: start-up, loop and screen.
 #include "backend.h"
+#include "cp1252.h"
+#include "font.h"
 #include "line_field_accessible.h"
 #include "start_failure.h"
 #include "window_system.h"
@@ -7,6 +9,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QScreen>
+#include <QStringList>
 #include <QStyleFactory>
 
 namespace platform::backend {
@@ -31,9 +34,12 @@ void Initialize()
     qt::StartSucceeded();
     qt::InstallLineFieldAccessibility();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    // Where the designed font is missing, substitutes narrow enough for the
-    // layout come before the platform's wide default.
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
+    // The designed font's substitutes (font.h), tried before the platform's
+    // default.
+    QStringList substitutes;
+    for (const std::string_view family : kFontSubstitutes)
+        substitutes.append(QString::fromLatin1(family.data(), static_cast<qsizetype>(family.size())));
+    QFont::insertSubstitutions(qt::ToQString(TFont().Name), substitutes);
     QGuiApplication::setDesktopFileName("brenvik-quilmera");
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }

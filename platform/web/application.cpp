@@ -1,6 +1,6 @@
 // The page behind TApplication: start-up, loop and screen.
 #include "backend.h"
-#include "events.h"
+#include "fonts.h"
 #include "handle.h"
 
 #include <emscripten.h>
@@ -10,43 +10,14 @@
 
 namespace {
 
-EM_JS(int, bq_start, (), {
-    if (typeof document == "undefined")
-        return 0;
-    BQ.start();
-    return 1;
-});
+EM_JS(int, bq_start, (const char* family), { return BQ.start(UTF8ToString(family)); });
 EM_JS(double, bq_device_pixel_ratio, (), { return BQ.dpr(); });
-EM_JS(int, bq_screen_width, (), { return Math.round(document.documentElement.clientWidth * BQ.dpr()); });
-EM_JS(int, bq_screen_height, (), { return Math.round(document.documentElement.clientHeight * BQ.dpr()); });
-EM_JS(void, bq_set_main_form, (int element), { BQ.mainForm = element; });
+EM_JS(int, bq_screen_width, (), { return BQ.screenWidth(); });
+EM_JS(int, bq_screen_height, (), { return BQ.screenHeight(); });
+EM_JS(void, bq_set_main_form, (int element), { BQ.setMainForm(element); });
 EM_JS(void, bq_quit, (), { BQ.quit(); });
 
 }  // namespace
-
-// What the page calls when the user acts; each returns into the browser's
-// event dispatch, so events:: keeps every exception on this side.
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE void bq_clicked(TControl* control) { platform::events::Clicked(control); }
-
-EMSCRIPTEN_KEEPALIVE void bq_toggled(TControl* control) { platform::events::Toggled(control); }
-
-EMSCRIPTEN_KEEPALIVE void bq_focus_received(TControl* control, int cause)
-{
-    platform::events::FocusReceived(control, static_cast<TFocusCause>(cause));
-}
-
-EMSCRIPTEN_KEEPALIVE int bq_key_down(TForm* form, int key, int shift, int ctrl, int alt)
-{
-    return platform::events::KeyDown(form, static_cast<TKey>(key), {shift != 0, ctrl != 0, alt != 0});
-}
-
-EMSCRIPTEN_KEEPALIVE void bq_framed(TForm* form) { platform::events::Framed(form); }
-
-EMSCRIPTEN_KEEPALIVE void bq_density_changed(TForm* form, int dpi) { platform::events::DensityChanged(form, dpi); }
-
-}  // extern "C"
 
 namespace platform::backend {
 
@@ -55,7 +26,7 @@ void Initialize()
     static bool started = false;
     if (started)
         return;
-    if (!bq_start())
+    if (!bq_start(web::CssFamily(TFont().Name).c_str()))
         throw std::runtime_error("brenvik-quilmera: the web version runs in a browser page.");
     started = true;
 }

@@ -1,19 +1,18 @@
 // The error box: a modal <dialog>, shown as an alert to screen readers.
 #include "backend.h"
+#include "page.h"
 
 #include <emscripten.h>
 
 namespace {
 
 EM_JS(void, bq_error_box,
-    (const char* caption, int captionLength, const char* message, int messageLength, const char* shown,
+    (const char16_t* caption, int captionLength, const char16_t* message, int messageLength, const char16_t* shown,
         int shownLength),
     {
         BQ.errorBox(
             BQ.decode(caption, captionLength), BQ.decode(message, messageLength), BQ.decode(shown, shownLength));
     });
-
-int Length(const std::string& text) { return static_cast<int>(text.size()); }
 
 }  // namespace
 
@@ -23,7 +22,10 @@ namespace platform::backend {
 // behind it takes no input until the box closes.
 void ShowErrorBox(const std::string& caption, const std::string& message, const std::string& shown)
 {
-    bq_error_box(caption.data(), Length(caption), message.data(), Length(message), shown.data(), Length(shown));
+    using web::Length;
+    const std::u16string texts[] = {web::ToPage(caption), web::ToPage(message), web::ToPage(shown)};
+    bq_error_box(
+        texts[0].data(), Length(texts[0]), texts[1].data(), Length(texts[1]), texts[2].data(), Length(texts[2]));
 }
 
 }  // namespace platform::backend

@@ -1,5 +1,9 @@
 // Text measures, from the browser's own layout of the font.
+#include "fonts.h"
+
 #include "backend.h"
+#include "font.h"
+#include "page.h"
 
 #include <emscripten.h>
 
@@ -7,29 +11,52 @@
 
 namespace {
 
-EM_JS(double, bq_text_height, (const char* name, int height), {
-    var metrics = BQ.measure(UTF8ToString(name), height, "Hg");
-    return metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
-});
-EM_JS(double, bq_text_width, (const char* name, int height, const char* bytes, int length),
-    { return BQ.measure(UTF8ToString(name), height, BQ.decode(bytes, length)).width; });
+EM_JS(
+    double, bq_text_height, (const char* family, int height), { return BQ.textHeight(UTF8ToString(family), height); });
+EM_JS(double, bq_text_width, (const char* family, int height, const char16_t* units, int length),
+    { return BQ.textWidth(UTF8ToString(family), height, BQ.decode(units, length)); });
+
+// A CSS string: quoted, its quotes and backslashes escaped.
+std::string Quoted(std::string_view name)
+{
+    std::string quoted = "\"";
+    for (const char c : name) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
 
 }  // namespace
+
+namespace platform::web {
+
+std::string CssFamily(const std::string& name)
+{
+    std::string family = Quoted(name);
+    for (const std::string_view substitute : kFontSubstitutes)
+        family += ", " + Quoted(substitute);
+    return family + ", sans-serif";
+}
+
+}  // namespace platform::web
 
 namespace platform::backend {
 
 // Font names are ASCII; the measures are in device pixels, as the font's height.
 int TextHeight(const TFont& font)
 {
-    return static_cast<int>(std::ceil(bq_text_height(font.Name.c_str(), font.Height)));
+    return static_cast<int>(std::ceil(bq_text_height(web::CssFamily(font.Name).c_str(), font.Height)));
 }
 
 // To the nearest whole pixel, as the desktop toolkits give advances: the
 // fraction past the last one is the last glyph's blank side.
 int TextWidth(const TFont& font, const std::string& text)
 {
+    const std::u16string units = web::ToPage(text);
     return static_cast<int>(
-        std::lround(bq_text_width(font.Name.c_str(), font.Height, text.data(), static_cast<int>(text.size()))));
+        std::lround(bq_text_width(web::CssFamily(font.Name).c_str(), font.Height, units.data(), web::Length(units))));
 }
 
 }  // namespace platform::backend

@@ -10,64 +10,30 @@
 namespace {
 
 EM_JS(int, bq_make_form, (TForm * owner), { return BQ.makeForm(owner); });
-EM_JS(void, bq_set_client_size, (int element, int width, int height), {
-    var client = BQ.get(element).bqClient;
-    client.style.width = BQ.css(width);
-    client.style.height = BQ.css(height);
-});
-EM_JS(void, bq_set_icon, (int element, const unsigned char* bytes, int length), {
-    var text = "";
-    for (var i = 0; i < length; ++i)
-        text += String.fromCharCode(HEAPU8[bytes + i]);
-    var url = "data:image/x-icon;base64," + btoa(text);
-    var form = BQ.get(element);
-    form.bqIcon.src = url;
-    form.bqIcon.hidden = false;
-    if (element == BQ.mainForm || !document.querySelector("link[rel=icon]")) {
-        var link =
-            document.querySelector("link[rel=icon]") || document.head.appendChild(document.createElement("link"));
-        link.rel = "icon";
-        link.href = url;
-    }
-});
-EM_JS(void, bq_show, (int element, TForm* owner, int first), {
-    var form = BQ.get(element);
-    form.hidden = false;
-    if (form.bqPendingFocus) {
-        form.bqPendingFocus.focus();
-        form.bqPendingFocus = null;
-    }
-    if (!first)
-        return;
-    // The browser's zoom, or a move to a screen of another density, changes
-    // the ratio: the form lays itself out again for it.
-    var watch = function()
-    {
-        var ratio = BQ.dpr();
-        matchMedia("(resolution: " + ratio + "dppx)")
-            .addEventListener("change",
-                function() {
-                    _bq_density_changed(owner, Math.round(96 * BQ.dpr()));
-                    watch();
-                },
-                {once : true});
-    };
-    watch();
-    setTimeout(
-        function() { _bq_framed(owner); }, 0);
-});
-EM_JS(void, bq_close, (int element), { BQ.get(element).hidden = true; });
-EM_JS(int, bq_visible, (int element), { return !BQ.get(element).hidden; });
-EM_JS(void, bq_outer_rect, (int element, int* rect), {
-    var box = BQ.get(element).getBoundingClientRect();
-    var ratio = BQ.dpr();
-    HEAP32[rect >> 2] = Math.round(box.left * ratio);
-    HEAP32[(rect >> 2) + 1] = Math.round(box.top * ratio);
-    HEAP32[(rect >> 2) + 2] = Math.round(box.width * ratio);
-    HEAP32[(rect >> 2) + 3] = Math.round(box.height * ratio);
-});
+EM_JS(void, bq_set_client_size, (int element, int width, int height), { BQ.setClientSize(element, width, height); });
+EM_JS(void, bq_set_icon, (int element, const unsigned char* bytes, int length),
+    { BQ.setIcon(element, HEAPU8.subarray(bytes, bytes + length)); });
+EM_JS(void, bq_show, (int element, int first), { BQ.show(element, first); });
+EM_JS(void, bq_close, (int element), { BQ.close(element); });
+EM_JS(int, bq_visible, (int element), { return BQ.visible(element); });
+EM_JS(void, bq_outer_rect, (int element, int* rect), { BQ.outerRect(element, rect); });
 
 }  // namespace
+
+// What the page calls for a form; each returns into the browser's event
+// dispatch, so events:: keeps every exception on this side.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int bq_key_down(TForm* form, int key, int shift, int ctrl, int alt)
+{
+    return platform::events::KeyDown(form, static_cast<TKey>(key), {shift != 0, ctrl != 0, alt != 0});
+}
+
+EMSCRIPTEN_KEEPALIVE void bq_framed(TForm* form) { platform::events::Framed(form); }
+
+EMSCRIPTEN_KEEPALIVE void bq_density_changed(TForm* form, int dpi) { platform::events::DensityChanged(form, dpi); }
+
+}  // extern "C"
 
 namespace platform::backend {
 
@@ -93,7 +59,7 @@ void SetIcon(Handle* form, std::string_view name)
 
 void Show(Handle* form)
 {
-    bq_show(form->element, form->form, !form->shown);
+    bq_show(form->element, !form->shown);
     form->shown = true;
 }
 

@@ -5,7 +5,7 @@
 namespace platform::backend {
 
 // What the layer holds for a form or control: the number of its DOM element
-// on the page's side (page.js), and what the layer made it for.
+// on the page's side (application.js), and what the layer made it for.
 struct Handle {
     int element = 0;
     TForm* form = nullptr;  // set for a form

@@ -1,17 +1,23 @@
 #pragma once
 
 // Texts across the border to the page: code page 1252 bytes on this side,
-// JavaScript strings on the other.
+// UTF-16 units between, JavaScript strings on the other (page.js).
 
 #include <string>
+#include <string_view>
 
 namespace platform::web {
 
-// The text of the page's element `element` (page.js, BQ.text).
+// A text as the page takes it (BQ.decode): a unit for each byte.
+std::u16string ToPage(std::string_view bytes);
+// The count of units, as the calls to the page take it.
+int Length(const std::u16string& units);
+
+// The text of the page's element `element` (widgets.js, BQ.text).
 std::string ElementText(int element);
 
-// Bytes the page left in the program's memory (BQ.encode), copied and freed;
-// empty for none.
-std::string Taken(char* bytes, int length);
+// Units the page left in the program's memory (BQ.encode), in code page
+// 1252, and freed; empty for none.
+std::string Taken(char16_t* units, int length);
 
 }  // namespace platform::web

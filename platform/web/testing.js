@@ -50,6 +50,53 @@ var BQT = {
       BQT.exitCode = code;
     BQT.hand();
   },
+  key: async function(key, shift, ctrl, alt) {
+    await BQT.ask({kind: 'key', key: key, shift: shift, ctrl: ctrl, alt: alt});
+    await BQT.settle();
+  },
+  type: async function(text, paste) {
+    await BQT.ask({kind: paste ? 'paste' : 'type', text: text});
+    await BQT.settle();
+  },
+  // A click in the middle of the element, or of the error box's first
+  // button; false for one not shown.
+  click: async function(id, left) {
+    var target = id ? BQ.get(id) : document.querySelector('dialog[open] button');
+    if (!target || !target.getClientRects().length)
+      return false;
+    await BQT.ask({kind: 'click', left: left}, target);
+    await BQT.settle();
+    return true;
+  },
+  // What the accessibility tree says of the element, or of the error box.
+  accessible: async function(id, property) {
+    var target = id ? BQ.get(id).bqFocus || BQ.get(id) : document.querySelector('dialog[open]');
+    return (await BQT.ask({kind: 'accessible', property: property}, target)) || '';
+  },
+  boxOpen: function() { return !!document.querySelector('dialog[open]'); },
+  // The open box's caption (0), shown text (1), and its buttons' (2 on),
+  // in the program's memory (BQ.encode); 0 past the last.
+  boxText: function(which, lengthPointer) {
+    var box = document.querySelector('dialog[open]');
+    var texts = ['h2', 'p'].map(function(tag) {
+      var part = box.querySelector(tag);
+      return part ? part.textContent : '';
+    });
+    box.querySelectorAll('button').forEach(function(button) { texts.push(button.textContent); });
+    return which < texts.length ? BQ.encode(texts[which], lengthPointer) : 0;
+  },
+  boxStopIcon: function() { return !!document.querySelector('dialog[open] .bq-stop'); },
+  boxModal: function() { return document.querySelector('dialog[open]').matches(':modal'); },
+  // The box inside the page's width, and its text inside the box, none of it
+  // cut off.
+  boxFits: function() {
+    var box = document.querySelector('dialog[open]');
+    var text = box.querySelector('p');
+    var area = document.documentElement.clientWidth;
+    var outer = box.getBoundingClientRect();
+    return outer.left >= 0 && outer.right <= area && text.scrollWidth <= text.clientWidth &&
+      text.scrollHeight <= text.clientHeight && box.scrollHeight <= box.clientHeight;
+  },
   // Lets what the browser has queued run: events, timers, a frame.
   settle: function() {
     return new Promise(function(resolve) {

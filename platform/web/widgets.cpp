@@ -1,6 +1,8 @@
 // The DOM elements behind the layer's controls, and what forms and controls
 // share: bounds, font, text.
 #include "backend.h"
+#include "events.h"
+#include "fonts.h"
 #include "handle.h"
 #include "page.h"
 
@@ -11,39 +13,49 @@
 namespace {
 
 EM_JS(int, bq_make_control, (int kind, TControl* owner, int form), { return BQ.makeControl(kind, owner, form); });
-EM_JS(void, bq_destroy, (int element), {
-    var gone = BQ.get(element);
-    if (gone)
-        gone.remove();
-    BQ.elements[element] = null;
-});
+EM_JS(void, bq_destroy, (int element), { BQ.destroy(element); });
 EM_JS(void, bq_set_bounds, (int element, int left, int top, int width, int height),
     { BQ.setBounds(element, left, top, width, height); });
-EM_JS(void, bq_set_font, (int element, const char* name, int height), {
-    var style = BQ.get(element).style;
-    style.fontFamily = BQ.fontFamily(UTF8ToString(name));
-    style.fontSize = BQ.css(height);
-});
-EM_JS(void, bq_set_text, (int element, const char* bytes, int length),
-    { BQ.setText(element, BQ.decode(bytes, length)); });
-EM_JS(void, bq_set_checked, (int element, int checked), { BQ.get(element).bqFocus.checked = !!checked; });
-EM_JS(int, bq_checked, (int element), { return BQ.get(element).bqFocus.checked; });
-EM_JS(void, bq_set_tab_stop, (int element, int stop), { BQ.get(element).bqFocus.tabIndex = stop ? 0 : -1; });
-EM_JS(void, bq_set_tab_order, (const int* elements, int count),
-    { BQ.setTabOrder(Array.from(HEAP32.subarray(elements >> 2, (elements >> 2) + count))); });
-EM_JS(void, bq_set_focus, (int element), { BQ.focus(BQ.get(element)); });
-EM_JS(int, bq_has_focus, (int element), { return BQ.get(element).bqFocus == document.activeElement; });
-EM_JS(void, bq_select_all, (int element), { BQ.get(element).select(); });
-EM_JS(int, bq_selection_start, (int element), { return BQ.get(element).selectionStart; });
-EM_JS(int, bq_selection_end, (int element), { return BQ.get(element).selectionEnd; });
-EM_JS(void, bq_set_label_for, (int label, int control), {
-    var target = control ? BQ.get(control) : null;
-    BQ.get(label).htmlFor = target ? target.bqFocus.id : "";
-    if (target)
-        target.bqLabel = BQ.get(label);
-});
+EM_JS(void, bq_set_font, (int element, const char* family, int height),
+    { BQ.setFont(element, UTF8ToString(family), height); });
+EM_JS(void, bq_set_text, (int element, const char16_t* units, int length),
+    { BQ.setText(element, BQ.decode(units, length)); });
+EM_JS(void, bq_set_checked, (int element, int checked), { BQ.setChecked(element, !!checked); });
+EM_JS(int, bq_checked, (int element), { return BQ.checked(element); });
+EM_JS(void, bq_set_tab_stop, (int element, int stop), { BQ.setTabStop(element, stop); });
+EM_JS(void, bq_set_radio_group, (const int* elements, int count), { BQ.setRadioGroup(BQ.ids(elements, count)); });
+EM_JS(void, bq_set_tab_order, (const int* elements, int count), { BQ.setTabOrder(BQ.ids(elements, count)); });
+EM_JS(void, bq_set_focus, (int element), { BQ.focus(element); });
+EM_JS(int, bq_has_focus, (int element), { return BQ.hasFocus(element); });
+EM_JS(void, bq_select_all, (int element), { BQ.selectAll(element); });
+EM_JS(int, bq_selection_start, (int element), { return BQ.selectionStart(element); });
+EM_JS(int, bq_selection_end, (int element), { return BQ.selectionEnd(element); });
+EM_JS(void, bq_set_label_for, (int label, int control), { BQ.setLabelFor(label, control); });
+
+std::vector<int> Elements(const std::vector<platform::backend::Handle*>& handles)
+{
+    std::vector<int> elements;
+    for (const platform::backend::Handle* handle : handles)
+        elements.push_back(handle->element);
+    return elements;
+}
 
 }  // namespace
+
+// What the page calls when the user acts on a control; each returns into the
+// browser's event dispatch, so events:: keeps every exception on this side.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void bq_clicked(TControl* control) { platform::events::Clicked(control); }
+
+EMSCRIPTEN_KEEPALIVE void bq_toggled(TControl* control) { platform::events::Toggled(control); }
+
+EMSCRIPTEN_KEEPALIVE void bq_focus_received(TControl* control, int cause)
+{
+    platform::events::FocusReceived(control, static_cast<TFocusCause>(cause));
+}
+
+}  // extern "C"
 
 namespace platform::backend {
 
@@ -64,11 +76,15 @@ void SetBounds(Handle* control, const TRect& bounds)
     bq_set_bounds(control->element, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
-void SetFont(Handle* handle, const TFont& font) { bq_set_font(handle->element, font.Name.c_str(), font.Height); }
+void SetFont(Handle* handle, const TFont& font)
+{
+    bq_set_font(handle->element, web::CssFamily(font.Name).c_str(), font.Height);
+}
 
 void SetText(Handle* handle, const std::string& text)
 {
-    bq_set_text(handle->element, text.data(), static_cast<int>(text.size()));
+    const std::u16string units = web::ToPage(text);
+    bq_set_text(handle->element, units.data(), web::Length(units));
 }
 
 std::string Text(Handle* handle) { return web::ElementText(handle->element); }
@@ -89,15 +105,15 @@ void SetTabStop(Handle* handle, bool tabStop)
         bq_set_tab_stop(handle->element, tabStop);
 }
 
-// Every radio button of a form shares one name (page.js): the arrow keys
-// move the check among them, and Tab stops at the checked one.
-void SetRadioGroup(const std::vector<Handle*>&) {}
+void SetRadioGroup(const std::vector<Handle*>& group)
+{
+    const std::vector<int> elements = Elements(group);
+    bq_set_radio_group(elements.data(), static_cast<int>(elements.size()));
+}
 
 void SetTabOrder(const std::vector<Handle*>& chain)
 {
-    std::vector<int> elements;
-    for (Handle* handle : chain)
-        elements.push_back(handle->element);
+    const std::vector<int> elements = Elements(chain);
     bq_set_tab_order(elements.data(), static_cast<int>(elements.size()));
 }
 

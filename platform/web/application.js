@@ -1,0 +1,61 @@
+// The page's side of the web backend, one file for each C++ file beside it.
+// The C++ side holds elements by number; BQ.elements maps them back. Each
+// file adds its part to BQ.
+var BQ = {
+  elements: [null],
+  mouse: false,  // a mouse button went down and no focus has followed yet
+  away: false,  // the page lost the focus: the next focus is its return
+  restoring: false,  // the error box gives the focus back
+  mainForm: 0,
+
+  add: function(element) {
+    BQ.elements.push(element);
+    return BQ.elements.length - 1;
+  },
+  get: function(id) { return BQ.elements[id]; },
+  // The `count` element numbers at pointer, in the program's memory.
+  ids: function(pointer, count) { return Array.from(HEAP32.subarray(pointer >> 2, (pointer >> 2) + count)); },
+
+  dpr: function() { return window.devicePixelRatio || 1; },
+  css: function(pixels) { return (pixels / BQ.dpr()) + 'px'; },
+  screenWidth: function() { return Math.round(document.documentElement.clientWidth * BQ.dpr()); },
+  screenHeight: function() { return Math.round(document.documentElement.clientHeight * BQ.dpr()); },
+
+  // False outside a page (the core's tests run under Node.js). The family
+  // is the forms' (fonts.cpp), for the rest of the page too.
+  start: function(family) {
+    if (typeof document == 'undefined')
+      return false;
+    document.documentElement.lang = 'es';
+    document.body.style.fontFamily = family;
+    window.addEventListener('mousedown', function() { BQ.mouse = true; }, true);
+    window.addEventListener('mouseup', function() { setTimeout(function() { BQ.mouse = false; }, 0); }, true);
+    window.addEventListener('blur', function() { BQ.away = true; });
+    document.addEventListener('keydown', BQ.strayKeyDown);
+    return true;
+  },
+  setMainForm: function(id) { BQ.mainForm = id; },
+  focusCause: function() {
+    // TFocusCause's values (keys.h): 0 a left click, 2 the page or the error
+    // box gave it back, 3 any other way.
+    var cause = BQ.restoring || BQ.away ? 2 : BQ.mouse ? 0 : 3;
+    BQ.away = false;
+    return cause;
+  },
+
+  quit: function() {
+    var form = BQ.mainForm && BQ.get(BQ.mainForm);
+    if (form)
+      form.hidden = true;
+    var end = document.createElement('p');
+    end.className = 'bq-ended';
+    end.setAttribute('role', 'status');
+    end.textContent = 'El programa ha terminado. ';
+    var again = document.createElement('a');
+    again.href = location.href.split('#')[0];
+    again.textContent = 'Volver a empezar';
+    end.append(again);
+    document.body.append(end);
+    again.focus();
+  },
+};

@@ -1,0 +1,93 @@
+// A form (form_window.cpp): a section with a title bar, its caption and
+// icon, and the client area the controls are placed in.
+Object.assign(BQ, {
+  makeForm: function(owner) {
+    var form = document.createElement('section');
+    form.className = 'bq-form';
+    form.hidden = true;
+    form.bqOwner = owner;
+    var bar = document.createElement('div');
+    bar.className = 'bq-title';
+    form.bqIcon = document.createElement('img');
+    form.bqIcon.alt = '';
+    form.bqIcon.hidden = true;
+    form.bqCaption = document.createElement('h1');
+    bar.append(form.bqIcon, form.bqCaption);
+    form.bqClient = document.createElement('div');
+    form.bqClient.className = 'bq-client';
+    form.append(bar, form.bqClient);
+    form.setAttribute('aria-labelledby', (form.bqCaption.id = 'bq-' + BQ.elements.length + '-caption'));
+    // In the capture phase: the form sees a key before its focused control.
+    form.addEventListener('keydown', function(event) { BQ.keyDown(form, event); }, true);
+    document.body.append(form);
+    return BQ.add(form);
+  },
+  setClientSize: function(id, width, height) {
+    var client = BQ.get(id).bqClient;
+    client.style.width = BQ.css(width);
+    client.style.height = BQ.css(height);
+  },
+  // The form's icon, and the page's while the main form has none of its own.
+  setIcon: function(id, bytes) {
+    var text = '';
+    for (var i = 0; i < bytes.length; ++i)
+      text += String.fromCharCode(bytes[i]);
+    var url = 'data:image/x-icon;base64,' + btoa(text);
+    var form = BQ.get(id);
+    form.bqIcon.src = url;
+    form.bqIcon.hidden = false;
+    var link = document.querySelector('link[rel=icon]');
+    if (id == BQ.mainForm || !link) {
+      link = link || document.head.appendChild(document.createElement('link'));
+      link.rel = 'icon';
+      link.href = url;
+    }
+  },
+  show: function(id, first) {
+    var form = BQ.get(id);
+    form.hidden = false;
+    if (form.bqPendingFocus) {
+      form.bqPendingFocus.focus();
+      form.bqPendingFocus = null;
+    }
+    if (!first)
+      return;
+    // The browser's zoom, or a move to a screen of another density, changes
+    // the ratio: the form lays itself out again for it.
+    var watch = function() {
+      matchMedia('(resolution: ' + BQ.dpr() + 'dppx)').addEventListener('change', function() {
+        _bq_density_changed(form.bqOwner, Math.round(96 * BQ.dpr()));
+        watch();
+      }, {once: true});
+    };
+    watch();
+    setTimeout(function() { _bq_framed(form.bqOwner); }, 0);
+  },
+  close: function(id) { BQ.get(id).hidden = true; },
+  visible: function(id) { return !BQ.get(id).hidden; },
+  // Left, top, width and height in device pixels, into rect's four ints.
+  outerRect: function(id, rect) {
+    var box = BQ.get(id).getBoundingClientRect();
+    var ratio = BQ.dpr();
+    HEAP32.set([box.left, box.top, box.width, box.height].map(function(v) { return Math.round(v * ratio); }),
+      rect >> 2);
+  },
+  // Esc wherever the focus is in the form, Enter on a button. A key the
+  // form takes goes no further.
+  keyDown: function(form, event) {
+    var keys = {Escape: 3, Enter: 2};  // TKey's values (keys.h)
+    var key = keys[event.key];
+    if (!key || form.hidden)
+      return;
+    if (_bq_key_down(form.bqOwner, key, event.shiftKey, event.ctrlKey, event.altKey)) {
+      event.preventDefault();
+      event.stopPropagation();
+    }
+  },
+  // A key with the focus on no form (a click on the page beside it) goes to
+  // the main form, as to the active window; none while an error box shows.
+  strayKeyDown: function(event) {
+    if (BQ.mainForm && !event.target.closest('.bq-form') && !document.querySelector('dialog[open]'))
+      BQ.keyDown(BQ.get(BQ.mainForm), event);
+  },
+});

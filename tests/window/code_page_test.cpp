@@ -1,0 +1,59 @@
+// Code page 1252 and UTF-16, the one conversion every backend's texts go
+// through.
+#include "code_page.h"
+
+#include <gtest/gtest.h>
+
+namespace cp = platform::code_page;
+
+TEST(CodePage1252, EveryCodeRoundTripsAndMapsWhereWindowsPutsIt)
+{
+    std::string all;
+    for (int code = 0; code < 256; ++code)
+        all += static_cast<char>(code);
+    const std::u16string text = cp::ToUtf16(all);
+    ASSERT_EQ(text.size(), 256u);
+    EXPECT_EQ(cp::FromUtf16(text), all);
+
+    const std::pair<int, char16_t> samples[] = {
+        {0x00, u'\0'},
+        {0x41, u'A'},
+        {0x7F, u'\x7F'},
+        {0x80, u'\u20AC'},
+        {0x81, u'\u0081'},
+        {0x8A, u'\u0160'},
+        {0x8D, u'\u008D'},
+        {0x8F, u'\u008F'},
+        {0x90, u'\u0090'},
+        {0x9D, u'\u009D'},
+        {0x9F, u'\u0178'},
+        {0xA0, u'\u00A0'},
+        {0xBA, u'\u00BA'},
+        {0xFF, u'\u00FF'},
+    };
+    for (const auto& [code, unit] : samples)
+        EXPECT_EQ(text[static_cast<std::size_t>(code)], unit) << code;
+}
+
+TEST(CodePage1252, WhatTheCodePageLacksBecomesOneQuestionMarkEach)
+{
+    const std::pair<std::u16string, std::string> cases[] = {
+        {u"a\u4E2Db", "a?b"},  // outside the code page
+        {u"\u0080\u009F", "??"},  // C1 controls the code page puts letters at
+        {u"c\U0001F600d", "c?d"},  // a surrogate pair is one character
+        {u"\xD800", "?"},  // a lone high surrogate
+        {u"x\xDC00y", "x?y"},  // a lone low surrogate
+        {u"\xD800\xD800\xDC00", "??"},  // a high one, then a pair
+        {u"e\u0301", "e?"},  // not composed: the mark is a character of its own
+        {u"\u2122\u2013\u20AC", "\x99\x96\x80"},
+    };
+    for (const auto& [text, bytes] : cases)
+        EXPECT_EQ(cp::FromUtf16(text), bytes) << testing::PrintToString(bytes);
+}
+
+TEST(CodePage1252, OnlyTextsWithCombiningMarksMayNeedComposing)
+{
+    EXPECT_FALSE(cp::MayBeDecomposed(u"\u00E9\u02DC\u02FF"));
+    EXPECT_TRUE(cp::MayBeDecomposed(u"e\u0301"));
+    EXPECT_TRUE(cp::MayBeDecomposed(u"\u20AC"));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
-// Windows code page 1252, the program's texts, and UTF-16, the toolkits'.
+// Windows code page 1252, the program's texts, and UTF-16 and UTF-8, the
+// toolkits'.
 // The five unassigned codes (0x81, 0x8D, 0x8F, 0x90, 0x9D) are taken as the
 // C1 controls of the same value, so that all 256 codes survive the round trip.
 
@@ -15,6 +16,10 @@ char16_t ToUtf16(unsigned char code);
 // One unit for each byte, into out, which has room for them.
 void ToUtf16(std::string_view bytes, char16_t* out);
 std::u16string ToUtf16(std::string_view bytes);
+// The same characters in UTF-8.
+std::string ToUtf8(std::string_view bytes);
+// Whether every code is ASCII: UTF-8 then has the same bytes.
+bool IsAscii(std::string_view bytes);
 
 // A character outside the code page, a surrogate pair included, becomes one
 // '?'. Decomposed characters are the caller's to compose first.

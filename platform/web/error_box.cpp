@@ -7,7 +7,7 @@
 namespace {
 
 EM_JS(void, bq_error_box,
-    (const char16_t* caption, int captionLength, const char16_t* message, int messageLength, const char16_t* shown,
+    (const char* caption, int captionLength, const char* message, int messageLength, const char* shown,
         int shownLength),
     {
         BQ.errorBox(
@@ -22,10 +22,8 @@ namespace platform::backend {
 // behind it takes no input until the box closes.
 void ShowErrorBox(const std::string& caption, const std::string& message, const std::string& shown)
 {
-    using web::Length;
-    const std::u16string texts[] = {web::ToPage(caption), web::ToPage(message), web::ToPage(shown)};
-    bq_error_box(
-        texts[0].data(), Length(texts[0]), texts[1].data(), Length(texts[1]), texts[2].data(), Length(texts[2]));
+    const web::PageText texts[] = {web::PageText(caption), web::PageText(message), web::PageText(shown)};
+    bq_error_box(texts[0].data(), texts[0].size(), texts[1].data(), texts[1].size(), texts[2].data(), texts[2].size());
 }
 
 }  // namespace platform::backend

@@ -13,8 +13,8 @@ namespace {
 
 EM_JS(
     double, bq_text_height, (const char* family, int height), { return BQ.textHeight(UTF8ToString(family), height); });
-EM_JS(double, bq_text_width, (const char* family, int height, const char16_t* units, int length),
-    { return BQ.textWidth(UTF8ToString(family), height, BQ.decode(units, length)); });
+EM_JS(double, bq_text_width, (const char* family, int height, const char* text, int length),
+    { return BQ.textWidth(UTF8ToString(family), height, BQ.decode(text, length)); });
 
 // A CSS string: quoted, its quotes and backslashes escaped.
 std::string Quoted(std::string_view name)
@@ -54,9 +54,9 @@ int TextHeight(const TFont& font)
 // fraction past the last one is the last glyph's blank side.
 int TextWidth(const TFont& font, const std::string& text)
 {
-    const std::u16string units = web::ToPage(text);
+    const web::PageText utf8(text);
     return static_cast<int>(
-        std::lround(bq_text_width(web::CssFamily(font.Name).c_str(), font.Height, units.data(), web::Length(units))));
+        std::lround(bq_text_width(web::CssFamily(font.Name).c_str(), font.Height, utf8.data(), utf8.size())));
 }
 
 }  // namespace platform::backend

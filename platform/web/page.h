@@ -1,17 +1,28 @@
 #pragma once
 
 // Texts across the border to the page: code page 1252 bytes on this side,
-// UTF-16 units between, JavaScript strings on the other (page.js).
+// JavaScript strings on the other (page.js). They go to the page in UTF-8,
+// which the browser decodes to the compact strings of Latin-1 texts, and come
+// back as UTF-16 units.
 
 #include <string>
 #include <string_view>
 
 namespace platform::web {
 
-// A text as the page takes it (BQ.decode): a unit for each byte.
-std::u16string ToPage(std::string_view bytes);
-// The count of units, as the calls to the page take it.
-int Length(const std::u16string& units);
+// A text as the page takes it (BQ.decode), for as long as `bytes` lives: an
+// ASCII text goes as it is.
+class PageText {
+public:
+    explicit PageText(std::string_view bytes);
+    const char* data() const { return ascii_ ? bytes_.data() : utf8_.data(); }
+    int size() const { return static_cast<int>(ascii_ ? bytes_.size() : utf8_.size()); }
+
+private:
+    std::string_view bytes_;
+    bool ascii_;
+    std::string utf8_;
+};
 
 // The text of the page's element `element` (widgets.js, BQ.text).
 std::string ElementText(int element);

@@ -1,11 +1,11 @@
 // Texts across the border (page.cpp). The program's texts are code page
-// 1252; they cross as UTF-16 units, which the program maps (code_page.h).
+// 1252, which the program maps (code_page.h): they come here in UTF-8, and go
+// back as UTF-16 units.
 Object.assign(BQ, {
-  decoder: new TextDecoder('utf-16le'),
-  // The text of `length` units at pointer.
-  decode: function(pointer, length) {
-    return BQ.decoder.decode(HEAPU16.subarray(pointer >> 1, (pointer >> 1) + length));
-  },
+  decoder: new TextDecoder(),
+  unitDecoder: new TextDecoder('utf-16le'),
+  // The text of `length` bytes at pointer.
+  decode: function(pointer, length) { return BQ.decoder.decode(HEAPU8.subarray(pointer, pointer + length)); },
   // The text's units in the program's memory; their count at lengthPointer.
   // A decomposed accent composes first: the program has no Unicode tables
   // for it. The caller frees it.
@@ -30,7 +30,8 @@ Object.assign(BQ, {
   inCodePage: function(text) {
     var lengthPointer = _malloc(4);
     var pointer = BQ.encode(text, lengthPointer);
-    var kept = BQ.decode(pointer, _bq_in_code_page(pointer, HEAP32[lengthPointer >> 2]));
+    var length = _bq_in_code_page(pointer, HEAP32[lengthPointer >> 2]);
+    var kept = BQ.unitDecoder.decode(HEAPU16.subarray(pointer >> 1, (pointer >> 1) + length));
     _free(pointer);
     _free(lengthPointer);
     return kept;

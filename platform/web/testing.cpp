@@ -15,8 +15,8 @@ namespace {
 // Each waits for the harness's reply, the program paused meanwhile.
 EM_ASYNC_JS(void, bq_settle, (), { await BQT.settle(); });
 EM_ASYNC_JS(void, bq_key, (int key, int shift, int ctrl, int alt), { await BQT.key(key, !!shift, !!ctrl, !!alt); });
-EM_ASYNC_JS(void, bq_type, (const char16_t* units, int length, int paste),
-    { await BQT.type(BQ.decode(units, length), !!paste); });
+EM_ASYNC_JS(
+    void, bq_type, (const char* text, int length, int paste), { await BQT.type(BQ.decode(text, length), !!paste); });
 EM_ASYNC_JS(int, bq_click, (int element, int left), { return await BQT.click(element, !!left); });
 EM_ASYNC_JS(char16_t*, bq_accessible, (int element, const char* property, int* length),
     { return BQ.encode(await BQT.accessible(element, UTF8ToString(property)), length); });
@@ -44,8 +44,8 @@ std::optional<std::string> BoxText(int which)
 // The text as typed, or pasted through the clipboard.
 void Enter(const std::string& bytes, bool paste)
 {
-    const std::u16string units = platform::web::ToPage(bytes);
-    bq_type(units.data(), platform::web::Length(units), paste);
+    const platform::web::PageText text(bytes);
+    bq_type(text.data(), text.size(), paste);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ EM_JS(void, bq_set_bounds, (int element, int left, int top, int width, int heigh
     { BQ.setBounds(element, left, top, width, height); });
 EM_JS(void, bq_set_font, (int element, const char* family, int height),
     { BQ.setFont(element, UTF8ToString(family), height); });
-EM_JS(void, bq_set_text, (int element, const char16_t* units, int length),
-    { BQ.setText(element, BQ.decode(units, length)); });
+EM_JS(
+    void, bq_set_text, (int element, const char* text, int length), { BQ.setText(element, BQ.decode(text, length)); });
 EM_JS(void, bq_set_checked, (int element, int checked), { BQ.setChecked(element, !!checked); });
 EM_JS(int, bq_checked, (int element), { return BQ.checked(element); });
 EM_JS(void, bq_set_tab_stop, (int element, int stop), { BQ.setTabStop(element, stop); });
@@ -83,8 +83,8 @@ void SetFont(Handle* handle, const TFont& font)
 
 void SetText(Handle* handle, const std::string& text)
 {
-    const std::u16string units = web::ToPage(text);
-    bq_set_text(handle->element, units.data(), web::Length(units));
+    const web::PageText utf8(text);
+    bq_set_text(handle->element, utf8.data(), utf8.size());
 }
 
 std::string Text(Handle* handle) { return web::ElementText(handle->element); }

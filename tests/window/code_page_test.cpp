@@ -35,6 +35,27 @@ TEST(CodePage1252, EveryCodeRoundTripsAndMapsWhereWindowsPutsIt)
         EXPECT_EQ(text[static_cast<std::size_t>(code)], unit) << code;
 }
 
+TEST(CodePage1252, Utf8HasTheSameCharacters)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+        {"\x7F", "\x7F"},
+        {"\x81", "\xC2\x81"},  // unassigned: the C1 control
+        {"\x83", "\xC6\x92"},  // two bytes
+        {"\x80\x99", "\xE2\x82\xAC\xE2\x84\xA2"},  // three bytes each
+        {"\xE9\xFF", "\xC3\xA9\xC3\xBF"},
+        {"", ""},
+    };
+    for (const auto& [bytes, utf8] : cases) {
+        EXPECT_EQ(cp::ToUtf8(bytes), utf8) << testing::PrintToString(bytes);
+        EXPECT_EQ(cp::IsAscii(bytes), utf8 == bytes) << testing::PrintToString(bytes);
+    }
+    // Past a word of ASCII, which is read whole.
+    EXPECT_TRUE(cp::IsAscii("ASCII for two words."));
+    EXPECT_FALSE(cp::IsAscii("ASCII for a word, then \xE9"));
+    EXPECT_FALSE(cp::IsAscii("12345678\x80"));
+}
+
 TEST(CodePage1252, WhatTheCodePageLacksBecomesOneQuestionMarkEach)
 {
     const std::pair<std::u16string, std::string> cases[] = {
@@ -46,6 +67,9 @@ TEST(CodePage1252, WhatTheCodePageLacksBecomesOneQuestionMarkEach)
         {u"\xD800\xD800\xDC00", "??"},  // a high one, then a pair
         {u"e\u0301", "e?"},  // not composed: the mark is a character of its own
         {u"\u2122\u2013\u20AC", "\x99\x96\x80"},
+        // Past runs of ASCII, which go four units at a time.
+        {u"abcdefgh\u00E9ijk\u4E2Dlmnopqr", "abcdefgh\xE9ijk?lmnopqr"},
+        {u"abcd\U0001F600efgh", "abcd?efgh"},
     };
     for (const auto& [text, bytes] : cases)
         EXPECT_EQ(cp::FromUtf16(text), bytes) << testing::PrintToString(bytes);

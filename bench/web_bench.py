@@ -1,6 +1,7 @@
 """The web version against its floors, side by side in one headless Chromium:
 page load until the form is painted (first contentful paint) against a bare
-page showing one label; "Calcular" on a 1 MiB source until painted against
+page showing one label, on a desktop window and on a phone profile (360×740
+at 3×, touch, the CPU throttled 4×); "Calcular" on a 1 MiB source until painted against
 setting a 1 MiB <input> value; and the HTML file's size, alone and with what
 a server offers beside it to install the page (its manifest, worker and icons).
 
@@ -19,7 +20,8 @@ from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 page = os.path.abspath(sys.argv[1])
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
 
-BARE = """<!doctype html><html lang="es"><head><meta charset="utf-8"><title>Brenvik Quilmera</title></head>
+BARE = """<!doctype html><html lang="es"><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1"><title>Brenvik Quilmera</title></head>
 <body><label for="s">Texto</label> <input id="s"> <input id="f"></body></html>"""
 
 # Until the change is painted: the frame after it, then the task after that.
@@ -45,6 +47,25 @@ def first_paint(browser, url):
     return browser.execute_script("return performance.getEntriesByName('first-contentful-paint')[0].startTime")
 
 
+def phone(browser, on):
+    """A phone's screen and touch, and a CPU 4× slower, or the desktop again."""
+    if on:
+        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                 {"width": 360, "height": 740, "deviceScaleFactor": 3, "mobile": True})
+    else:
+        browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": on})
+    browser.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4 if on else 1})
+
+
+def on_phone(browser, url):
+    phone(browser, True)
+    try:
+        return first_paint(browser, url)
+    finally:
+        phone(browser, False)
+
+
 def action(browser, url, script):
     browser.get(url)
     WebDriverWait(browser, 10).until(lambda b: b.execute_script("return document.querySelector('label') != null"))
@@ -57,14 +78,15 @@ with tempfile.TemporaryDirectory() as folder, Browser() as browser:
     with open(bare, "w") as out:
         out.write(BARE)
     ours, floor = pathlib.Path(page).as_uri(), pathlib.Path(bare).as_uri()
-    loads, bare_loads, calcular, set_value = [], [], [], []
+    loads, bare_loads, calcular, set_value, phone_loads, bare_phone_loads = [], [], [], [], [], []
     for run in range(runs):
         # Alternate which goes first.
         pairs = [(loads, lambda: first_paint(browser, ours)), (bare_loads, lambda: first_paint(browser, floor)),
                  (calcular, lambda: action(browser, ours, CALCULAR)),
-                 (set_value, lambda: action(browser, floor, SET_VALUE))]
+                 (set_value, lambda: action(browser, floor, SET_VALUE)),
+                 (phone_loads, lambda: on_phone(browser, ours)), (bare_phone_loads, lambda: on_phone(browser, floor))]
         if run % 2:
-            pairs = [pairs[1], pairs[0], pairs[3], pairs[2]]
+            pairs = [pairs[1], pairs[0], pairs[3], pairs[2], pairs[5], pairs[4]]
         for figures, measure in pairs:
             figures.append(measure())
 
@@ -75,6 +97,8 @@ with open(os.path.join(site, "brenvik-quilmera.webmanifest")) as manifest:
         icon["src"] for icon in json.load(manifest)["icons"]]
 served = size + sum(os.path.getsize(os.path.join(site, name)) for name in beside)
 rows = [("page load until the form is painted", statistics.median(loads), statistics.median(bare_loads), "1.5"),
+        ("page load on a phone (360×740, CPU 4× slower)", statistics.median(phone_loads),
+         statistics.median(bare_phone_loads), "1.5"),
         ("Calcular on 1 MiB until painted", statistics.median(calcular), statistics.median(set_value), "1.3")]
 print("| measure | brenvik-quilmera.html | floor | ratio | goal |")
 print("|---|---|---|---|---|")

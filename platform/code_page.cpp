@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace platform::code_page {
 
@@ -28,6 +31,18 @@ char FromUnit(char16_t unit)
     const auto* found = std::find(kHigh.begin(), kHigh.end(), unit);
     return found == kHigh.end() ? '?' : static_cast<char>(0x80 + (found - kHigh.begin()));
 }
+
+// A megabyte text goes through here, mostly ASCII: it is read a word at a
+// time while it is.
+template <class Unit> std::uint64_t Word(const Unit* at)
+{
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+static_assert(std::endian::native == std::endian::little, "a word's first unit is its low bits");
+constexpr std::uint64_t kNonAsciiBytes = 0x8080808080808080u;
+constexpr std::uint64_t kNonAsciiUnits = 0xFF80FF80FF80FF80u;
 
 }  // namespace
 
@@ -67,12 +82,28 @@ std::string ToUtf8(std::string_view bytes)
     return text;
 }
 
+bool IsAscii(std::string_view bytes)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8)
+        if (Word(bytes.data() + i) & kNonAsciiBytes)
+            return false;
+    return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::string FromUtf16(std::u16string_view text)
 {
-    // Written in place, not appended: a megabyte text goes through here.
+    // Written in place, not appended.
     std::string bytes(text.size(), '\0');
     char* out = bytes.data();
     for (std::size_t i = 0; i < text.size(); ++i) {
+        // Four ASCII units at once (little-endian, as WebAssembly and x86).
+        for (std::uint64_t four; i + 4 <= text.size() && !((four = Word(text.data() + i)) & kNonAsciiUnits); i += 4)
+            for (int shift = 0; shift < 64; shift += 16)
+                *out++ = static_cast<char>(four >> shift);
+        if (i == text.size())
+            break;
         const char16_t unit = text[i];
         if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
             ++i;  // one character outside the code page, one '?'

@@ -18,6 +18,8 @@ void ToUtf16(std::string_view bytes, char16_t* out);
 std::u16string ToUtf16(std::string_view bytes);
 // The same characters in UTF-8.
 std::string ToUtf8(std::string_view bytes);
+// Whether every code is ASCII: UTF-8 then has the same bytes.
+bool IsAscii(std::string_view bytes);
 
 // A character outside the code page, a surrogate pair included, becomes one
 // '?'. Decomposed characters are the caller's to compose first.

@@ -13,6 +13,8 @@ var BQ = {
     return BQ.elements.length - 1;
   },
   get: function(id) { return BQ.elements[id]; },
+  // The page's main landmark (shell.html), where forms and boxes go.
+  main: function() { return document.querySelector('main'); },
   // The `count` element numbers at pointer, in the program's memory.
   ids: function(pointer, count) { return Array.from(HEAP32.subarray(pointer >> 2, (pointer >> 2) + count)); },
 
@@ -73,7 +75,7 @@ var BQ = {
     again.href = location.href.split('#')[0];
     again.textContent = 'Volver a empezar';
     end.append(again);
-    document.body.append(end);
+    BQ.main().append(end);
     again.focus();
   },
 };

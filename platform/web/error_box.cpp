@@ -22,10 +22,8 @@ namespace platform::backend {
 // behind it takes no input until the box closes.
 void ShowErrorBox(const std::string& caption, const std::string& message, const std::string& shown)
 {
-    using web::Length;
-    const std::string texts[] = {web::ToPage(caption), web::ToPage(message), web::ToPage(shown)};
-    bq_error_box(
-        texts[0].data(), Length(texts[0]), texts[1].data(), Length(texts[1]), texts[2].data(), Length(texts[2]));
+    const web::PageText texts[] = {web::PageText(caption), web::PageText(message), web::PageText(shown)};
+    bq_error_box(texts[0].data(), texts[0].size(), texts[1].data(), texts[1].size(), texts[2].data(), texts[2].size());
 }
 
 }  // namespace platform::backend

@@ -69,7 +69,7 @@ Object.assign(BQ, {
         BQ.restoring = false;
       }
     });
-    document.body.append(box);
+    BQ.main().append(box);
     box.showModal();
     ok.focus();
   },

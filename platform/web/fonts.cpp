@@ -54,9 +54,9 @@ int TextHeight(const TFont& font)
 // fraction past the last one is the last glyph's blank side.
 int TextWidth(const TFont& font, const std::string& text)
 {
-    const std::string utf8 = web::ToPage(text);
+    const web::PageText utf8(text);
     return static_cast<int>(
-        std::lround(bq_text_width(web::CssFamily(font.Name).c_str(), font.Height, utf8.data(), web::Length(utf8))));
+        std::lround(bq_text_width(web::CssFamily(font.Name).c_str(), font.Height, utf8.data(), utf8.size())));
 }
 
 }  // namespace platform::backend

@@ -19,7 +19,7 @@ Object.assign(BQ, {
     form.setAttribute('aria-labelledby', (form.bqCaption.id = 'bq-' + BQ.elements.length + '-caption'));
     // In the capture phase: the form sees a key before its focused control.
     form.addEventListener('keydown', function(event) { BQ.keyDown(form, event); }, true);
-    document.body.append(form);
+    BQ.main().append(form);
     return BQ.add(form);
   },
   setClientSize: function(id, width, height) {

@@ -24,9 +24,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int bq_in_code_page(char16_t* units, int length)
 
 namespace platform::web {
 
-std::string ToPage(std::string_view bytes) { return code_page::ToUtf8(bytes); }
-
-int Length(const std::string& text) { return static_cast<int>(text.size()); }
+PageText::PageText(std::string_view bytes)
+    : bytes_(bytes), ascii_(code_page::IsAscii(bytes)), utf8_(ascii_ ? std::string() : code_page::ToUtf8(bytes))
+{
+}
 
 std::string ElementText(int element)
 {

@@ -10,10 +10,19 @@
 
 namespace platform::web {
 
-// A text as the page takes it (BQ.decode).
-std::string ToPage(std::string_view bytes);
-// The text's length in bytes, as the calls to the page take it.
-int Length(const std::string& text);
+// A text as the page takes it (BQ.decode), for as long as `bytes` lives: an
+// ASCII text goes as it is.
+class PageText {
+public:
+    explicit PageText(std::string_view bytes);
+    const char* data() const { return ascii_ ? bytes_.data() : utf8_.data(); }
+    int size() const { return static_cast<int>(ascii_ ? bytes_.size() : utf8_.size()); }
+
+private:
+    std::string_view bytes_;
+    bool ascii_;
+    std::string utf8_;
+};
 
 // The text of the page's element `element` (widgets.js, BQ.text).
 std::string ElementText(int element);

@@ -44,8 +44,8 @@ std::optional<std::string> BoxText(int which)
 // The text as typed, or pasted through the clipboard.
 void Enter(const std::string& bytes, bool paste)
 {
-    const std::string text = platform::web::ToPage(bytes);
-    bq_type(text.data(), platform::web::Length(text), paste);
+    const platform::web::PageText text(bytes);
+    bq_type(text.data(), text.size(), paste);
 }
 
 }  // namespace

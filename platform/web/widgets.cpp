@@ -108,8 +108,8 @@ void SetFont(Handle* handle, const TFont& font)
 
 void SetText(Handle* handle, const std::string& text)
 {
-    const std::string utf8 = web::ToPage(text);
-    bq_set_text(handle->element, utf8.data(), web::Length(utf8));
+    const web::PageText utf8(text);
+    bq_set_text(handle->element, utf8.data(), utf8.size());
 }
 
 std::string Text(Handle* handle) { return web::ElementText(handle->element); }

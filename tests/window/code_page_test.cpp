@@ -46,8 +46,14 @@ TEST(CodePage1252, Utf8HasTheSameCharacters)
         {"\xE9\xFF", "\xC3\xA9\xC3\xBF"},
         {"", ""},
     };
-    for (const auto& [bytes, utf8] : cases)
+    for (const auto& [bytes, utf8] : cases) {
         EXPECT_EQ(cp::ToUtf8(bytes), utf8) << testing::PrintToString(bytes);
+        EXPECT_EQ(cp::IsAscii(bytes), utf8 == bytes) << testing::PrintToString(bytes);
+    }
+    // Past a word of ASCII, which is read whole.
+    EXPECT_TRUE(cp::IsAscii("ASCII for two words."));
+    EXPECT_FALSE(cp::IsAscii("ASCII for a word, then \xE9"));
+    EXPECT_FALSE(cp::IsAscii("12345678\x80"));
 }
 
 TEST(CodePage1252, WhatTheCodePageLacksBecomesOneQuestionMarkEach)
@@ -61,6 +67,9 @@ TEST(CodePage1252, WhatTheCodePageLacksBecomesOneQuestionMarkEach)
         {u"\xD800\xD800\xDC00", "??"},  // a high one, then a pair
         {u"e\u0301", "e?"},  // not composed: the mark is a character of its own
         {u"\u2122\u2013\u20AC", "\x99\x96\x80"},
+        // Past runs of ASCII, which go four units at a time.
+        {u"abcdefgh\u00E9ijk\u4E2Dlmnopqr", "abcdefgh\xE9ijk?lmnopqr"},
+        {u"abcd\U0001F600efgh", "abcd?efgh"},
     };
     for (const auto& [text, bytes] : cases)
         EXPECT_EQ(cp::FromUtf16(text), bytes) << testing::PrintToString(bytes);

@@ -83,8 +83,10 @@ QWidget* MakeButton(TControl* control, QWidget* parent)
 QWidget* MakeRadioButton(TControl* control, QWidget* parent)
 {
     auto* radio = new Focusable<QRadioButton>(control, parent);
-    // In no group until SetRadioGroup: Qt's own would be all of one parent's.
-    radio->setAutoExclusive(false);
+    // A group of its own until SetRadioGroup: Qt's default would be all of one
+    // parent's. It stays auto-exclusive, which screen readers read as a radio
+    // button (a check box otherwise).
+    (new QButtonGroup(radio))->addButton(radio);
     QObject::connect(radio, &QRadioButton::clicked, [control] { events::Clicked(control); });
     // Each of the group's buttons whose check changed, the one cleared too.
     QObject::connect(radio, &QRadioButton::toggled, [control] { events::Toggled(control); });

@@ -1,9 +1,11 @@
 """The web version against its floors, side by side in one headless Chromium:
 page load until the form is painted (first contentful paint) against a bare
 page showing one label; "Calcular" on a 1 MiB source until painted against
-setting a 1 MiB <input> value; and the HTML file's size.
+setting a 1 MiB <input> value; and the HTML file's size, alone and with what
+a server offers beside it to install the page (its manifest, worker and icons).
 
 usage: web_bench.py PAGE.html [RUNS]"""
+import json
 import os
 import pathlib
 import statistics
@@ -67,10 +69,16 @@ with tempfile.TemporaryDirectory() as folder, Browser() as browser:
             figures.append(measure())
 
 size = os.path.getsize(page)
+site = os.path.dirname(page)
+with open(os.path.join(site, "brenvik-quilmera.webmanifest")) as manifest:
+    beside = ["brenvik-quilmera.webmanifest", "brenvik-quilmera-worker.js"] + [
+        icon["src"] for icon in json.load(manifest)["icons"]]
+served = size + sum(os.path.getsize(os.path.join(site, name)) for name in beside)
 rows = [("page load until the form is painted", statistics.median(loads), statistics.median(bare_loads), "1.5"),
         ("Calcular on 1 MiB until painted", statistics.median(calcular), statistics.median(set_value), "1.3")]
 print("| measure | brenvik-quilmera.html | floor | ratio | goal |")
 print("|---|---|---|---|---|")
 for name, value, base, goal in rows:
     print("| %s | %.1f ms | %.1f ms | %.2f | ≤ %s |" % (name, value, base, value / base, goal))
-print("| HTML file size | %d KiB | | | ≤ 400 KiB |" % round(size / 1024))
+print("| HTML file size | %d KiB | | | |" % round(size / 1024))
+print("| with its manifest, worker and icons | %d KiB | | | ≤ 400 KiB |" % round(served / 1024))

@@ -23,7 +23,6 @@ public:
 
     std::string Name;
 
-    TComponent* Owner() const { return owner_; }
     const std::vector<TComponent*>& Components() const { return components_; }
     TComponent* FindComponent(std::string_view name) const;
 

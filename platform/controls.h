@@ -44,7 +44,6 @@ public:
 
     TRect BoundsRect() const { return bounds_; }
     virtual void SetBounds(const TRect& bounds);
-    int Left() const { return bounds_.Left; }
     int Top() const { return bounds_.Top; }
     int Width() const { return bounds_.Width; }
     int Height() const { return bounds_.Height; }

@@ -6,8 +6,12 @@ resources/brenvik-quilmera-small.ico (the title bar's and taskbar's icon at
 16, 20 and 24 pixels, 32 bits per pixel with alpha, so that no system scales
 the 16-colour image down), resources/brenvik-quilmera.png (32x32 RGBA), and for Linux desktops the same
 picture as resources/icons/brenvik-quilmera-N.png at the hicolor sizes and as
-resources/icons/brenvik-quilmera.svg. Standard library only, so the icon can
-be regenerated on any machine without extra packages.
+resources/icons/brenvik-quilmera.svg, and for the web page's manifest
+resources/icons/brenvik-quilmera-192.png and -512.png and a maskable
+brenvik-quilmera-maskable.png (the picture inside the safe circle, on the
+tile's teal to the edges, for phones that cut icons to a shape). Standard
+library only, so the icon can be regenerated on any machine without extra
+packages.
 """
 
 import os
@@ -138,6 +142,11 @@ def ico_bytes(grid):
 
 
 HICOLOR_SIZES = (16, 24, 48, 64, 128, 256)
+WEB_SIZES = (192, 512)
+# The maskable icon: 512 pixels, the picture 9 times its size (288 pixels),
+# whose corners stay inside the middle circle of 80% a launcher may keep.
+MASKABLE_SIZE = 512
+MASKABLE_SCALE = 9
 # The small icon at 96, 120 and 144 dots per inch.
 SMALL_SIZES = (16, 20, 24)
 
@@ -181,6 +190,8 @@ def rgba_grid(grid):
 def resampled(pixels, size):
     """Each new pixel is the area average of the pixels it covers, in
     premultiplied alpha: whole multiples of 32 keep every pixel sharp."""
+    if size % SIZE == 0:
+        return scaled(pixels, size // SIZE)
     out = []
     for oy in range(size):
         row = []
@@ -209,6 +220,26 @@ def resampled(pixels, size):
                 row.append(tuple(int(round(c / cover)) for c in acc[:3])
                            + (int(round(alpha)),))
         out.append(row)
+    return out
+
+
+def scaled(pixels, factor):
+    """Each pixel a square of factor x factor: what the average gives at a
+    whole multiple, without its cost at 512 pixels."""
+    return [[pixels[y // factor][x // factor] for x in range(SIZE * factor)]
+            for y in range(SIZE * factor)]
+
+
+def maskable(pixels):
+    """The picture in the middle of a square of the tile's teal."""
+    background = PALETTE[6][1] + (255,)
+    out = [[background] * MASKABLE_SIZE for _ in range(MASKABLE_SIZE)]
+    picture = scaled(pixels, MASKABLE_SCALE)
+    offset = (MASKABLE_SIZE - len(picture)) // 2
+    for y, row in enumerate(picture):
+        for x, rgba in enumerate(row):
+            if rgba[3]:
+                out[offset + y][offset + x] = rgba
     return out
 
 
@@ -270,7 +301,10 @@ def main():
                ("brenvik-quilmera.png", png_bytes(pixels)),
                ("icons/brenvik-quilmera.svg", svg_text(grid).encode())]
     outputs += [("icons/brenvik-quilmera-%d.png" % size,
-                 png_bytes(resampled(pixels, size))) for size in HICOLOR_SIZES]
+                 png_bytes(resampled(pixels, size)))
+                for size in HICOLOR_SIZES + WEB_SIZES]
+    outputs.append(("icons/brenvik-quilmera-maskable.png",
+                    png_bytes(maskable(pixels))))
     os.makedirs(os.path.join(outdir, "icons"), exist_ok=True)
     for name, data in outputs:
         path = os.path.join(outdir, name)

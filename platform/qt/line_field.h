@@ -37,8 +37,6 @@ public:
     QString selectedText() const { return text_.selectedText(); }
     int cursorPosition() const { return text_.cursor(); }
     const LineText& contents() const { return text_; }
-    // What the field shows of its contents.
-    const LineView& view() const { return view_; }
 
     // Shows as much of the part as fits, its start first; the caret and the
     // selection stay where they are.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The Windows programs, the web page and the web zip built twice from the same
-# sources, in two folders of different names and depths, at different times:
-# byte for byte the same (no build path, no link time, the zip's times the
-# commit's). scripts/release --check does this for every package.
+# The Windows programs, the web page, its worker and the web zip built twice
+# from the same sources, in two folders of different names and depths, at
+# different times: byte for byte the same (no build path, no link time, the
+# zip's times the commit's). scripts/release --check does this for every
+# package.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -44,7 +45,7 @@ done
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "${folders[0]}/web/CMakeCache.txt")
 for file in win32/brenvik-quilmera.exe win64/brenvik-quilmera.exe web/brenvik-quilmera.html \
-  "web/brenvik-quilmera-$version-web.zip"; do
+  web/brenvik-quilmera-worker.js "web/brenvik-quilmera-$version-web.zip"; do
   first=${folders[0]}/$file
   second=${folders[1]}/$file
   check "$file: built" yes "$([ -f "$first" ] && [ -f "$second" ] && echo yes)"

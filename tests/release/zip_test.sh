@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The portable zips of a release: what they hold, in order, and that the
 # program in them is the one the Windows build makes from the same sources
-# (once any signature is taken off); the web zip's page is scripts/build-web's.
+# (once any signature is taken off); the web zip's files are
+# scripts/build-web's.
 set -uo pipefail
 dist=$(cd "${1:?usage: zip_test.sh DIST_DIR VERSION BUILD_DIR}" && pwd)
 version=${2:?usage: zip_test.sh DIST_DIR VERSION BUILD_DIR}
@@ -37,13 +38,20 @@ done
 
 zip=$dist/brenvik-quilmera-$version-web.zip
 check "web: sound" 0 "$(unzip -tq "$zip" >/dev/null 2>&1; echo $?)"
-check "web: lists the page, LEEME.txt and the licence, at its top" \
-  "brenvik-quilmera.html LEEME.txt LICENSE.txt" "$(zipinfo -1 "$zip" 2>&1 | paste -sd' ')"
+# What a static server needs to offer the page as an app, then the texts.
+served="brenvik-quilmera.html brenvik-quilmera.webmanifest brenvik-quilmera-worker.js brenvik-quilmera-192.png
+  brenvik-quilmera-512.png brenvik-quilmera-maskable.png"
+check "web: lists the page, its manifest, worker and icons, LEEME.txt and the licence, at its top" \
+  "$(echo $served) LEEME.txt LICENSE.txt" "$(zipinfo -1 "$zip" 2>&1 | paste -sd' ')"
 mkdir "$work/web" && unzip -q "$zip" -d "$work/web"
-check "web: the build's page" same "$(cmp -s "$work/web/brenvik-quilmera.html" "$build/web/brenvik-quilmera.html" && echo same)"
+for file in $served; do
+  check "web: the build's $file" same "$(cmp -s "$work/web/$file" "$build/web/$file" && echo same)"
+done
 check "web: LEEME.txt is UTF-8 with a BOM and Windows line ends" "efbbbf 0" \
   "$(head -c3 "$work/web/LEEME.txt" | od -An -tx1 | tr -d ' ') $(grep -vc $'\r$' "$work/web/LEEME.txt")"
 check "web: LEEME.txt names the version, in Spanish and English" 2 \
   "$(grep -c "Brenvik Quilmera $version" "$work/web/LEEME.txt")"
+check "web: LEEME.txt says how to host it, in Spanish and English" "1 1" \
+  "$(grep -c 'servidor web estático con' "$work/web/LEEME.txt") $(grep -c 'static web server with' "$work/web/LEEME.txt")"
 
 finish_checks

@@ -8,10 +8,23 @@ source "$(dirname "$0")/../check.sh"
 empty=$(mktemp -d)
 trap 'rm -rf "$empty"' EXIT
 
+# An X display nobody runs, whatever else runs on the machine: no socket, in
+# the file system or the abstract namespace, and no lock file for it.
+absent=""
+for ((n = 100; n < 1000; n++)); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix ||
+    { absent=":$n"; break; }
+done
+[ -n "$absent" ] || { echo "FAIL: no absent X display between :100 and :999"; exit 1; }
+
+# Should a display answer after all, the program would wait there for ever.
+limit=20
+
 # run ENV...: the program's exit code and what it printed, on one line each.
 run() {
   local output status
-  output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$empty" "$@" "$program" 2>&1)
+  output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$empty" "$@" \
+    timeout "$limit" "$program" 2>&1)
   status=$?
   printf '%s\n%s' "$status" "$output"
 }
@@ -20,9 +33,9 @@ run() {
 wayland="WAYLAND_DISPLAY=wayland-0 $program"
 cases=(
   "|needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set.|DISPLAY=:0 $program"
-  "DISPLAY=:77|cannot reach the X display \":77\".|DISPLAY=:0 $program"
+  "DISPLAY=$absent|cannot reach the X display \"$absent\".|DISPLAY=:0 $program"
   "WAYLAND_DISPLAY=nowhere|cannot reach the Wayland display \"nowhere\".|$wayland;DISPLAY=:0 $program"
-  "DISPLAY=:77 WAYLAND_DISPLAY=nowhere|cannot reach the X display \":77\", nor the Wayland display \"nowhere\".|DISPLAY=:0 $program"
+  "DISPLAY=$absent WAYLAND_DISPLAY=nowhere|cannot reach the X display \"$absent\", nor the Wayland display \"nowhere\".|DISPLAY=:0 $program"
   "DISPLAY=foo|cannot reach the X display \"foo\".|DISPLAY=:0 $program"
   "QT_QPA_PLATFORM=wayland|cannot reach the Wayland display \"wayland-0\".|$wayland;env -u QT_QPA_PLATFORM DISPLAY=:0 $program"
 )
@@ -45,7 +58,7 @@ if [ -n "$platforms" ] && unshare -m true 2>/dev/null; then
   mkdir "$empty/platforms"
   cp "$platforms/libqxcb.so" "$empty/platforms/"
   result=$(unshare -m sh -c 'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh "$empty/platforms" "$platforms" \
-    env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$empty" WAYLAND_DISPLAY=wayland-9 "$program" 2>&1)
+    env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$empty" WAYLAND_DISPLAY=wayland-9 timeout "$limit" "$program" 2>&1)
   check "without Qt's Wayland plugin: names the package that brings it" \
     "brenvik-quilmera cannot reach the Wayland display \"wayland-9\" without Qt's Wayland plugin (on Debian, the package qt6-wayland)." \
     "$(head -1 <<<"$result")"

@@ -9,13 +9,13 @@ try:
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
 except ImportError:
-    print("python3-selenium is missing (scripts/install-web-deps test installs it)")
+    print("not run: python3-selenium is missing (scripts/install-web-deps test installs it)")
     sys.exit(77)
 
 CHROMIUM = shutil.which("chromium")
 DRIVER = shutil.which("chromedriver")
 if not CHROMIUM or not DRIVER:
-    print("chromium or chromium-driver is missing (scripts/install-web-deps test installs them)")
+    print("not run: chromium or chromium-driver is missing (scripts/install-web-deps test installs them)")
     sys.exit(77)
 
 

@@ -1,25 +1,24 @@
-"""The web version driven as a user drives it, in headless Chromium, opened
-from disk (file://) and from a local web server.
+"""The web version driven as a user drives it, in one browser engine
+(engines.py: Chromium, WebKitGTK or Firefox ESR), opened from disk
+(file://) and from a local web server.
 
-usage: page_test.py PAGE.html VERSION
-Ends with 77 when Chromium, its driver or Selenium is missing."""
+usage: page_test.py chromium|webkit|firefox PAGE.html VERSION
+Ends with 77 when the engine, its driver or what drives it is missing."""
 import functools
 import http.server
-import json
 import os
 import pathlib
 import sys
 import threading
+import time
 import unittest
 
-from chromium import Browser
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+import engines
+from engines import ENTER, ESCAPE, TAB
 
-PAGE = os.path.abspath(sys.argv[1])
-VERSION = sys.argv[2]
+ENGINE = engines.kind(sys.argv[1])
+PAGE = os.path.abspath(sys.argv[2])
+VERSION = sys.argv[3]
 
 # The fields, by the labels that name them.
 SOURCE = "Texto"
@@ -54,55 +53,87 @@ class PageTest:
 
     @classmethod
     def setUpClass(cls):
-        cls.chromium = Browser()
-        cls.browser = cls.chromium.driver
+        cls.engine = ENGINE()
 
     @classmethod
     def tearDownClass(cls):
-        cls.chromium.close()
+        cls.engine.close()
 
     def setUp(self):
-        self.browser.get(self.url())
-        WebDriverWait(self.browser, 10).until(lambda b: b.execute_script(FOCUS_IN_SOURCE))
-        self.browser.get_log("performance")  # what loading asked for
+        self.engine.open(self.url())
+        self.wait(FOCUS_IN_SOURCE)
+        self.engine.forget()  # what loading asked for
 
     def tearDown(self):
-        errors = [entry for entry in self.browser.get_log("browser") if entry["level"] == "SEVERE"]
-        self.assertEqual(errors, [])
-        requests = [json.loads(entry["message"])["message"] for entry in self.browser.get_log("performance")]
-        requests = [each["params"]["request"]["url"] for each in requests
-                    if each["method"] == "Network.requestWillBeSent"]
-        self.assertEqual([url for url in requests if not url.startswith("data:")], [])
+        if "console" not in self.engine.cannot:
+            self.assertEqual(self.engine.errors(), [])
+        if "requests" not in self.engine.cannot:
+            self.assertEqual([url for url in self.engine.requests()
+                              if not url.startswith("data:") and url not in self.own_files()], [])
+
+    def own_files(self):
+        """What the page may ask its server for: what installs it (install_test.py)."""
+        return []
+
+    def needs(self, check):
+        if check in self.engine.cannot:
+            self.skipTest(self.engine.cannot[check])
+
+    def wait(self, script, *args):
+        for _ in range(100):
+            if self.js(script, *args):
+                return
+            time.sleep(0.1)
+        self.fail("still false after 10 s: " + script)
 
     def js(self, script, *args):
-        return self.browser.execute_script(script, *args)
+        return self.engine.js(script, *args)
 
-    def element(self, selector):
-        return self.browser.find_element(By.CSS_SELECTOR, selector)
+    def element(self, selector, within=None):
+        found = self.js("return (arguments[1] || document).querySelector(arguments[0])", selector, within)
+        self.assertIsNotNone(found, selector)
+        return found
 
     def field(self, label):
-        name = self.browser.find_element(By.XPATH, "//label[.='%s']" % label)
-        return self.browser.find_element(By.ID, name.get_attribute("for"))
+        found = self.js("var name = Array.from(document.querySelectorAll('label')).find(l => l.textContent == arguments[0]);"
+                        " return name && document.getElementById(name.htmlFor)", label)
+        self.assertIsNotNone(found, label)
+        return found
 
     def value(self, label):
-        return self.field(label).get_property("value")
+        return self.js("return arguments[0].value", self.field(label))
 
     def button(self, caption):
-        return self.browser.find_element(By.XPATH, "//button[normalize-space()='%s']" % caption)
+        return self.captioned("button", caption)
+
+    def captioned(self, tag, caption):
+        found = self.js("return Array.from(document.querySelectorAll(arguments[0]))"
+                        ".find(e => e.textContent.trim().replace(/\\s+/g, ' ') == arguments[1])", tag, caption)
+        self.assertIsNotNone(found, caption)
+        return found
+
+    def text(self, element):
+        return self.js("return arguments[0].innerText", element)
+
+    def click(self, element):
+        self.engine.click(element)
+
+    def type(self, label, keys):
+        self.engine.type(self.field(label), keys)
 
     def focused(self):
         return self.js("var e = document.activeElement; return e.tagName == 'BUTTON' ? e.textContent : e.id")
 
     def calculate(self, source, count, add=True):
         self.js("arguments[0].value = ''; arguments[1].value = ''", self.field(SOURCE), self.field(COUNT))
-        self.field(SOURCE).send_keys(source)
-        self.field(COUNT).send_keys(count)
-        self.browser.find_element(By.XPATH, "//label[normalize-space()='%s']" % ("Sumar" if add else "Restar")).click()
-        self.button("Calcular").click()
+        self.type(SOURCE, source)
+        self.type(COUNT, count)
+        self.click(self.captioned("label", "Sumar" if add else "Restar"))
+        self.click(self.button("Calcular"))
         return self.value(RESULT)
 
     def test_page(self):
-        self.assertEqual(self.browser.title, "Brenvik Quilmera " + VERSION)
+        self.assertEqual(self.js("return document.title"), "Brenvik Quilmera " + VERSION)
         self.assertEqual(self.js("return document.querySelector('.bq-title h1').textContent"),
                          "Brenvik Quilmera " + VERSION)
         # Each field is named by its label, for screen readers too.
@@ -122,18 +153,18 @@ class PageTest:
     def test_density(self):
         # At twice the density (a zoom, another screen) the form is laid out
         # for it: twice as large give or take the font's rounding, in shape.
+        self.needs("scale")
         size = ("var r = document.querySelector('.bq-client').getBoundingClientRect();"
                 " return [r.width * devicePixelRatio, r.height * devicePixelRatio]")
-        self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                     {"width": 800, "height": 600, "deviceScaleFactor": 2, "mobile": False})
+        self.engine.scale(2)
         try:
-            WebDriverWait(self.browser, 10).until(lambda b: b.execute_script(size)[0] > 1.5 * 402)
+            self.wait("return (%s)[0] > 1.5 * 402" % ("(function() {%s})()" % size))
             width, height = self.js(size)
             self.assertTrue(1.8 <= width / 402 <= 2.2, width)
             self.assertAlmostEqual(width / 402, height / 142, delta=0.05)
             self.assertEqual(self.js("return devicePixelRatio"), 2)
         finally:
-            self.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+            self.engine.scale(None)
 
     def test_shifts(self):
         cases = [("Hola", "3", True, "Krod"),
@@ -146,25 +177,26 @@ class PageTest:
 
     def test_outside_the_code_page(self):
         # The symbols a field shows line breaks as are no line breaks when typed.
-        self.field(SOURCE).send_keys("a\u2713\u240ab")
+        self.type(SOURCE, "a\u2713\u240ab")
         self.assertEqual(self.value(SOURCE), "a??b")
-        self.button("Calcular").click()
+        self.click(self.button("Calcular"))
         self.assertEqual(self.value(RESULT), "dBBe")
 
     def test_long_paste(self):
-        self.field(SOURCE).click()
+        self.click(self.field(SOURCE))
         self.js("document.execCommand('insertText', false, 'a'.repeat(120000))")
-        self.button("Calcular").click()
+        self.click(self.button("Calcular"))
         self.assertEqual(self.value(RESULT), "d" * 120000)
 
     def control_keys(self, label, keys):
-        self.field(label).click()
-        ActionChains(self.browser).key_down(Keys.CONTROL).send_keys(keys).key_up(Keys.CONTROL).perform()
+        self.click(self.field(label))
+        self.engine.keys(keys, ctrl=True)
 
     def test_line_breaks_copied_and_pasted_back(self):
         # "a" and "d" 87 down are a line feed and a carriage return: the result
         # shows them as symbols, the clipboard carries the codes both ways, and
         # the text pasted back gives the source again.
+        self.needs("clipboard")
         self.assertEqual(self.calculate("adb", "87", add=False), "\u240a\u240d\x0b")
         self.js("document.addEventListener('paste', e => window.pasted = e.clipboardData.getData('text/plain'), true)")
         self.control_keys(RESULT, "ac")
@@ -175,61 +207,60 @@ class PageTest:
         self.control_keys(SOURCE, "v")
         self.assertEqual(self.js("return window.pasted"), "\n\r\x0b")
         self.assertEqual(self.value(SOURCE), "\u240a\u240d\x0b")
-        self.field(COUNT).clear()
-        self.field(COUNT).send_keys("87")
-        self.browser.find_element(By.XPATH, "//label[normalize-space()='Sumar']").click()
-        self.button("Calcular").click()
+        self.js("arguments[0].value = ''", self.field(COUNT))
+        self.type(COUNT, "87")
+        self.click(self.captioned("label", "Sumar"))
+        self.click(self.button("Calcular"))
         self.assertEqual(self.value(RESULT), "adb")
 
     def test_error_box(self):
         self.calculate("Hola", "abc")
-        box = self.browser.find_element(By.CSS_SELECTOR, "dialog[open]")
-        self.assertEqual(box.get_attribute("role"), "alertdialog")
-        self.assertEqual(box.find_element(By.TAG_NAME, "h2").text, "Brenvik Quilmera")
-        self.assertEqual(box.find_element(By.TAG_NAME, "p").text, "'abc' no es un valor entero v\u00e1lido.")
+        box = self.element("dialog[open]")
+        self.assertEqual(self.js("return arguments[0].getAttribute('role')", box), "alertdialog")
+        self.assertEqual(self.text(self.element("h2", box)), "Brenvik Quilmera")
+        self.assertEqual(self.text(self.element("p", box)), "'abc' no es un valor entero v\u00e1lido.")
         self.assertEqual(self.focused(), "Aceptar")
         # The focus stays on Aceptar, whatever Tab or a click in the box does.
-        self.browser.switch_to.active_element.send_keys(Keys.TAB)
-        box.find_element(By.TAG_NAME, "p").click()
-        ActionChains(self.browser).move_to_element_with_offset(box, 0, -box.size["height"] // 2 - 20).click().perform()
+        self.engine.keys(TAB)
+        self.click(self.element("p", box))
+        height = self.js("return arguments[0].getBoundingClientRect().height", box)
+        self.engine.click(box, 0, -int(height) // 2 - 20)
         self.assertEqual(self.focused(), "Aceptar")
-        self.browser.switch_to.active_element.send_keys(Keys.ENTER)
+        self.engine.keys(ENTER)
         # The dialog's close event comes as a task of its own.
-        WebDriverWait(self.browser, 10).until(lambda b: b.execute_script(
-            "return document.querySelectorAll('dialog').length == 0"))
+        self.wait("return document.querySelectorAll('dialog').length == 0")
         self.assertEqual(self.focused(), "Calcular")
         self.assertEqual(self.value(RESULT), "")
 
     def test_keys(self):
-        keys = self.browser.switch_to.active_element
         # The tab order, one stop for the radio buttons; a field entered by
         # Tab has its whole text selected.
-        keys.send_keys(Keys.TAB)
-        self.assertEqual(self.focused(), self.field(COUNT).get_attribute("id"))
+        self.engine.keys(TAB)
+        self.assertEqual(self.focused(), self.js("return arguments[0].id", self.field(COUNT)))
         self.assertEqual(self.js("var e = document.activeElement; return [e.selectionStart, e.selectionEnd]"), [0, 1])
         stops = []
         for _ in range(4):
-            self.browser.switch_to.active_element.send_keys(Keys.TAB)
+            self.engine.keys(TAB)
             stops.append(self.js("var e = document.activeElement; return e.type == 'radio' ? 'radio' :"
                                  " e.labels.length && e.labels[0].textContent == 'Resultado' ? 'result' : e.textContent"))
         self.assertEqual(stops, ["radio", "Calcular", "result", "Cerrar"])
         # Enter in a field presses nothing; on a focused button it presses it.
-        self.field(SOURCE).send_keys("Hola" + Keys.ENTER)
+        self.type(SOURCE, "Hola" + ENTER)
         self.assertEqual(self.value(RESULT), "")
-        self.button("Calcular").send_keys(Keys.ENTER)
+        self.engine.type(self.button("Calcular"), ENTER)
         self.assertEqual(self.value(RESULT), "Krod")
 
     def test_close(self):
         # Esc presses Cerrar wherever the focus is; Cerrar's click does too.
-        for close in (lambda: self.field(COUNT).send_keys(Keys.ESCAPE), lambda: self.button("Cerrar").click()):
+        for close in (lambda: self.type(COUNT, ESCAPE), lambda: self.click(self.button("Cerrar"))):
             with self.subTest(close=close):
                 close()
-                self.assertFalse(self.element(".bq-form").is_displayed())
+                self.assertFalse(self.js("return arguments[0].checkVisibility()", self.element(".bq-form")))
                 ended = self.element(".bq-ended")
-                self.assertIn("El programa ha terminado", ended.text)
-                ended.find_element(By.TAG_NAME, "a").click()
-                WebDriverWait(self.browser, 10).until(lambda b: b.execute_script(FOCUS_IN_SOURCE))
-                self.browser.get_log("performance")  # the page loaded again
+                self.assertIn("El programa ha terminado", self.text(ended))
+                self.click(self.element("a", ended))
+                self.wait(FOCUS_IN_SOURCE)
+                self.engine.forget()  # the page loaded again
 
 
 class FromDisk(PageTest, unittest.TestCase):
@@ -252,6 +283,13 @@ class FromServer(PageTest, unittest.TestCase):
     def url(self):
         return self.server.url()
 
+    def own_files(self):
+        return [self.server.url().rsplit("/", 1)[0] + "/" + name for name in
+                ("brenvik-quilmera.webmanifest", "brenvik-quilmera-worker.js", "brenvik-quilmera-192.png",
+                 "brenvik-quilmera-512.png", "brenvik-quilmera-maskable.png")]
+
 
 if __name__ == "__main__":
+    for check, reason in ENGINE.cannot.items():
+        print("%s: %s not checked: %s" % (ENGINE.name, check, reason))
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,4 +1,6 @@
 // The page behind TApplication: start-up, loop and screen.
+#include "application.h"
+
 #include "backend.h"
 #include "fonts.h"
 #include "handle.h"

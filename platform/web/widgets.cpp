@@ -1,5 +1,7 @@
 // The DOM elements behind the layer's controls, and what forms and controls
 // share: bounds, font, text.
+#include "widgets.h"
+
 #include "backend.h"
 #include "events.h"
 #include "fonts.h"

@@ -1,5 +1,5 @@
 """Runs a test program built for the web, a page, in headless Chromium, and
-carries out the input it asks for (platform/web/testing.js) as the browser's
+carries out the input it asks for (platform/web/simulated_user.js) as the browser's
 own trusted input, through WebDriver and the DevTools protocol.
 
 usage: suite.py [--scale S] [--env NAME=VALUE]... PAGE.html [ARG]...

@@ -1,5 +1,7 @@
 // Drives the web backend as a user would: the browser's own input, sent by
-// the harness outside the page (testing.js), while the test waits.
+// the harness outside the page (simulated_user.js), while the test waits.
+#include "simulated_user.h"
+
 #include "backend_testing.h"
 
 #include "backend.h"

@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -97,6 +99,8 @@ void Framed(TForm* form)
 
 void DensityChanged(TForm* form, int dpi) { Report(form, "DensityChanged " + std::to_string(dpi)); }
 
+void LayoutChanged(TForm* form) { Report(form, "LayoutChanged"); }
+
 void Closed(TForm* form) { Report(form, "Closed"); }
 
 }  // namespace platform::events
@@ -140,6 +144,22 @@ protected:
         return control;
     }
 
+    // The form's frame once it is `expected`, or after 5 s: under X a window
+    // manager's answer to an earlier move or resize can come late.
+    static TRect Settled(Handle* form, const TRect& expected)
+    {
+        TRect outer {};
+        for (int wait = 0; wait < 50; ++wait) {
+            seam::ProcessEvents();
+            outer = backend::OuterRect(form);
+            if (outer.Width == expected.Width && outer.Height == expected.Height &&
+                (!kMovesForms || (outer.Left == expected.Left && outer.Top == expected.Top)))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return outer;
+    }
+
     // Shows the form; that it is framed is a case of its own.
     void Show(Handle* form)
     {
@@ -165,6 +185,9 @@ TEST_F(Contract, ToolkitStartsOnceAndMeasuresTheScreenAndText)
 {
     EXPECT_NO_THROW(backend::Initialize());
     EXPECT_EQ(backend::ScreenDpi(), 96);  // the suite's programs start at 96 dpi
+    // A desktop screen with a mouse, as the suite's are, takes the form's own
+    // description; the web's touch variants have their own test.
+    EXPECT_EQ(backend::LayoutVariant(), "");
     const TRect screen = backend::PrimaryScreen();
     EXPECT_GT(screen.Width, 0);
     EXPECT_GT(screen.Height, 0);
@@ -374,8 +397,7 @@ TEST_F(Contract, FormIsFramedOnceWhenFirstShownAndHiddenWhenClosed)
         // around it stays as it was.
         backend::SetClientSize(form, {240, 130});
         backend::MoveOuter(form, left + 20, 50);
-        seam::ProcessEvents();
-        const TRect resized = backend::OuterRect(form);
+        const TRect resized = Settled(form, {left + 20, 50, outer.Width + 40, outer.Height + 30});
         EXPECT_EQ(resized.Width, outer.Width + 40) << name;
         EXPECT_EQ(resized.Height, outer.Height + 30) << name;
         if (kMovesForms) {

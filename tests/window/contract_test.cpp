@@ -144,18 +144,20 @@ protected:
         return control;
     }
 
-    // The form's frame once it is `expected`, or after 5 s: under X a window
-    // manager's answer to an earlier move or resize can come late.
+    // The form's frame once it has been `expected` twice 100 ms apart, or
+    // after 5 s: under X a window manager's answer to an earlier move or
+    // resize can come late, and Wine takes the frame it tells.
     static TRect Settled(Handle* form, const TRect& expected)
     {
         TRect outer {};
-        for (int wait = 0; wait < 50; ++wait) {
+        for (int wait = 0, seen = 0; wait < 50 && seen < 2; ++wait) {
             seam::ProcessEvents();
             outer = backend::OuterRect(form);
-            if (outer.Width == expected.Width && outer.Height == expected.Height &&
-                (!kMovesForms || (outer.Left == expected.Left && outer.Top == expected.Top)))
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const bool same = outer.Width == expected.Width && outer.Height == expected.Height &&
+                (!kMovesForms || (outer.Left == expected.Left && outer.Top == expected.Top));
+            seen = same ? seen + 1 : 0;
+            if (seen < 2)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return outer;
     }
@@ -396,13 +398,15 @@ TEST_F(Contract, FormIsFramedOnceWhenFirstShownAndHiddenWhenClosed)
         // The client size set on a shown form, whatever its frame; the frame
         // around it stays as it was.
         backend::SetClientSize(form, {240, 130});
-        backend::MoveOuter(form, left + 20, 50);
-        const TRect resized = Settled(form, {left + 20, 50, outer.Width + 40, outer.Height + 30});
+        const TRect resized = Settled(form, {outer.Left, outer.Top, outer.Width + 40, outer.Height + 30});
         EXPECT_EQ(resized.Width, outer.Width + 40) << name;
         EXPECT_EQ(resized.Height, outer.Height + 30) << name;
+        backend::MoveOuter(form, left + 20, 50);
+        const TRect moved = Settled(form, {left + 20, 50, resized.Width, resized.Height});
+        EXPECT_EQ(moved.Width, resized.Width) << name;
         if (kMovesForms) {
-            EXPECT_EQ(resized.Left, left + 20) << name;
-            EXPECT_EQ(resized.Top, 50) << name;
+            EXPECT_EQ(moved.Left, left + 20) << name;
+            EXPECT_EQ(moved.Top, 50) << name;
         }
 
         // Framed once only: closed and shown again, it is not framed again.

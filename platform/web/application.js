@@ -79,3 +79,25 @@ var BQ = {
     again.focus();
   },
 };
+
+// The program's code is in the page, in base64: the runtime's wasmBinaryFile
+// is its data: URL (SINGLE_FILE). Compiled here and now, while the page is
+// read, the form is built before the browser's first frame, with no round
+// through its loader and no wait for an asynchronous compile. A browser that
+// compiles nothing this big on its main thread compiles it in the background.
+Module.instantiateWasm = function(imports, receive) {
+  var text = wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1);
+  var bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), function(c) {
+    return c.charCodeAt(0);
+  });
+  var module;
+  try {
+    module = new WebAssembly.Module(bytes);
+  } catch (error) {
+    WebAssembly.instantiate(bytes, imports).then(function(made) { receive(made.instance, made.module); });
+    return {};
+  }
+  var instance = new WebAssembly.Instance(module, imports);
+  receive(instance, module);
+  return instance.exports;
+};

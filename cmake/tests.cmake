@@ -59,7 +59,7 @@ function(bq_test target)
     endif()
   endif()
   if(EMSCRIPTEN AND arg_PAGE)
-    set_target_properties(${target} PROPERTIES SUFFIX .html)
+    bq_web_page(${target})
     # The page's side of the harness.
     target_link_libraries(${target} PRIVATE platform_testing)
     set(suite /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/web/suite.py)

@@ -80,24 +80,19 @@ var BQ = {
   },
 };
 
-// The program's code is in the page, in base64: the runtime's wasmBinaryFile
-// is its data: URL (SINGLE_FILE). Compiled here and now, while the page is
-// read, the form is built before the browser's first frame, with no round
-// through its loader and no wait for an asynchronous compile. A browser that
-// compiles nothing this big on its main thread compiles it in the background.
-Module.instantiateWasm = function(imports, receive) {
-  var text = wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1);
-  var bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), function(c) {
-    return c.charCodeAt(0);
-  });
-  var module;
-  try {
-    module = new WebAssembly.Module(bytes);
-  } catch (error) {
-    WebAssembly.instantiate(bytes, imports).then(function(made) { receive(made.instance, made.module); });
+// The program's code is in the page, gzipped, in base64, in a data block
+// before this script (pack_page.py): a phone reads a third of what it did as
+// one string in here. The browser unpacks and compiles it off the main thread.
+// Where it is not (the core's tests under Node.js), the runtime's own way.
+if (typeof document != 'undefined' && document.getElementById('bq-program')) {
+  Module.instantiateWasm = function(imports, receive) {
+    var text = document.getElementById('bq-program').textContent;
+    var packed = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), function(c) {
+      return c.charCodeAt(0);
+    });
+    new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer()
+      .then(function(code) { return WebAssembly.instantiate(code, imports); })
+      .then(function(made) { receive(made.instance, made.module); }, abort);
     return {};
-  }
-  var instance = new WebAssembly.Instance(module, imports);
-  receive(instance, module);
-  return instance.exports;
-};
+  };
+}

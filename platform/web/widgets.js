@@ -22,6 +22,10 @@ Object.assign(BQ, {
       return text;
     return BQ.toShown(BQ.inCodePage(BQ.fromShown(text)));
   },
+  // The type a field's copy also carries its text under, which comes back
+  // exact: GTK's clipboard (WebKitGTK, Firefox on Linux) hands a carriage
+  // return in plain text back as a line feed.
+  clipboardType: 'application/x-brenvik-quilmera-text',
   // A single-line field. Its value drops line breaks, so it shows them as
   // the symbols for line feed and carriage return; the clipboard carries the
   // codes both ways, and those symbols coming from outside, not in the code
@@ -48,7 +52,9 @@ Object.assign(BQ, {
       var shown = element.value.slice(element.selectionStart, element.selectionEnd);
       if (!/[\u240A\u240D]/.test(shown))
         return;
-      event.clipboardData.setData('text/plain', BQ.fromShown(shown));
+      var text = BQ.fromShown(shown);
+      event.clipboardData.setData('text/plain', text);
+      event.clipboardData.setData(BQ.clipboardType, text);
       event.preventDefault();
       if (event.type == 'cut')
         document.execCommand('delete');
@@ -66,7 +72,11 @@ Object.assign(BQ, {
       BQ.inserting = false;
     };
     element.addEventListener('beforeinput', function(event) { arrive(event, event.data); });
-    element.addEventListener('paste', function(event) { arrive(event, event.clipboardData.getData('text/plain')); });
+    // A copy from this page comes back exact; other programs give plain text.
+    element.addEventListener('paste', function(event) {
+      var data = event.clipboardData;
+      arrive(event, data.getData(BQ.clipboardType) || data.getData('text/plain'));
+    });
     return element;
   },
   // The element of each kind, by the name widgets.cpp's table gives it: the

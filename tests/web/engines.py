@@ -154,7 +154,6 @@ class WebKit(Selenium):
         "console": "WebKitWebDriver speaks classic WebDriver only, which has no console log",
         "requests": "WebKitWebDriver speaks classic WebDriver only, which sees no network",
         "scale": "WebKitWebDriver cannot set the device pixel ratio",
-        "clipboard": "WebKitGTK hands a carriage return pasted from the clipboard to the page as a line feed",
     }
 
     def __init__(self):

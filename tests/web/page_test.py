@@ -196,22 +196,34 @@ class PageTest:
         # "a" and "d" 87 down are a line feed and a carriage return: the result
         # shows them as symbols, the clipboard carries the codes both ways, and
         # the text pasted back gives the source again.
-        self.needs("clipboard")
         self.assertEqual(self.calculate("adb", "87", add=False), "\u240a\u240d\x0b")
-        self.js("document.addEventListener('paste', e => window.pasted = e.clipboardData.getData('text/plain'), true)")
+        # What the page put on the clipboard as plain text, for other programs.
+        self.js("['copy', 'cut'].forEach(type => document.addEventListener(type,"
+                " e => window.copied = e.clipboardData.getData('text/plain')))")
         self.control_keys(RESULT, "ac")
+        self.assertEqual(self.js("return window.copied"), "\n\r\x0b")
         self.control_keys(SOURCE, "av")
-        self.assertEqual(self.js("return window.pasted"), "\n\r\x0b")
+        self.assertEqual(self.value(SOURCE), "\u240a\u240d\x0b")
+        self.js("window.copied = null")
         self.control_keys(SOURCE, "ax")
+        self.assertEqual(self.js("return window.copied"), "\n\r\x0b")
         self.assertEqual(self.value(SOURCE), "")
         self.control_keys(SOURCE, "v")
-        self.assertEqual(self.js("return window.pasted"), "\n\r\x0b")
         self.assertEqual(self.value(SOURCE), "\u240a\u240d\x0b")
         self.js("arguments[0].value = ''", self.field(COUNT))
         self.type(COUNT, "87")
         self.click(self.captioned("label", "Sumar"))
         self.click(self.button("Calcular"))
         self.assertEqual(self.value(RESULT), "adb")
+
+    def test_plain_text_pasted(self):
+        # Plain text alone, as another program puts it on the clipboard: its
+        # line feed shown as the symbol, the symbol itself outside the code page.
+        self.js("var text = arguments[0]; document.addEventListener('copy', e => {"
+                " e.clipboardData.setData('text/plain', text); e.preventDefault(); }, {once: true})", "x\ny\u240az")
+        self.control_keys(COUNT, "ac")
+        self.control_keys(SOURCE, "av")
+        self.assertEqual(self.value(SOURCE), "x\u240ay?z")
 
     def test_error_box(self):
         self.calculate("Hola", "abc")

@@ -19,7 +19,13 @@ Object.assign(BQ, {
     form.setAttribute('aria-labelledby', (form.bqCaption.id = 'bq-' + BQ.elements.length + '-caption'));
     // In the capture phase: the form sees a key before its focused control.
     form.addEventListener('keydown', function(event) { BQ.keyDown(form, event); }, true);
-    form.addEventListener('focusin', function() { BQ.keepInView(form); });
+    // A control tapped or clicked waits for the press to end: the page does
+    // not move under the finger.
+    form.addEventListener('focusin', function() {
+      if (!BQ.mouse)
+        BQ.keepInView(form);
+    });
+    form.addEventListener('click', function() { BQ.keepInView(form); });
     BQ.main().append(form);
     return BQ.add(form);
   },

@@ -78,14 +78,17 @@ class Touch(unittest.TestCase):
     def resize(self, width, height):
         self.device(width, height, 3)
         WebDriverWait(self.browser, 10).until(lambda b: b.execute_script("return innerHeight") == height)
+        # The page hears of it in its next frame.
+        self.browser.execute_async_script("requestAnimationFrame(arguments[0])")
 
     def wait_for_variant(self, variant):
         WebDriverWait(self.browser, 10).until(
             lambda b: b.execute_script("return document.documentElement.dataset.layout || ''") == variant)
 
-    def tap(self, element):
+    def tap(self, element):  # in the middle of what shows of it
         x, y = self.js("var r = arguments[0].getBoundingClientRect();"
-                       " return [r.left + r.width / 2, r.top + r.height / 2]", element)
+                       " return [r.left + r.width / 2, (Math.max(r.top, 0) + Math.min(r.bottom, innerHeight)) / 2]",
+                       element)
         self.cdp("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
         self.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
@@ -167,9 +170,10 @@ class Touch(unittest.TestCase):
         WebDriverWait(self.browser, 10).until(lambda b: b.execute_script("return !document.querySelector('dialog')"))
 
     def test_keyboard_leaves_the_field_and_calcular_in_view(self):
-        # An on-screen keyboard takes the page's lower part away from it: a
-        # field focused before it opens, then the others in turn as its Next
-        # key or a tap moves on, each stays in view with Calcular beside it.
+        # An on-screen keyboard takes the page's lower part away from it. Each
+        # field stays in view with Calcular beside it: focused before the
+        # keyboard opens, moved to by the keyboard's Next key, or tapped where
+        # it shows half under the keyboard's edge.
         fields = ("Texto", "N\u00ba posiciones a desplazar", "Resultado")
         keyboards = [  # the page's width and height, and its height with the keyboard open
             (360, 740, 400),
@@ -179,23 +183,28 @@ class Touch(unittest.TestCase):
         for width, height, short in keyboards:
             self.open(width, height, 3)
             self.field("Texto").send_keys("Hola mundo")
-            for way in ("opens on", "moves to"):
+            for way in ("opens on", "moves to", "tapped"):
                 for label in fields:
                     with self.subTest(page="%dx%d" % (width, short), keyboard=way, field=label):
                         field = self.field(label)
                         if way == "opens on":
-                            self.resize(width, height)  # the keyboard closed
-                        self.js("arguments[0].focus(); arguments[0].setSelectionRange(0, 2)", field)
-                        before = self.js(STATE)
-                        self.resize(width, short)  # and open
+                            self.resize(width, height)
+                            self.js("arguments[0].focus(); arguments[0].setSelectionRange(0, 2)", field)
+                            before = self.js(STATE)
+                            self.resize(width, short)
+                            self.assertEqual(self.js(STATE), before)
+                        elif way == "moves to":
+                            self.js("arguments[0].focus()", field)
+                        else:
+                            self.js("arguments[0].scrollIntoView({block: 'end'}); scrollBy(0, -20)", field)
+                            self.tap(field)
                         layout = self.js(LAYOUT)
                         self.expect_inside(layout, sideways_only=True)
                         for name in (label, "Calcular"):
                             box = next(each["box"] for each in layout["controls"]
                                        if each["name"] == name and each["kind"] != "bq-label")
                             self.assertTrue(0 <= box[1] and box[3] <= layout["height"], (name, box))
-                        self.assertEqual(self.js(STATE), before)
-                        self.assertEqual(before[1], field.get_attribute("id"))
+                        self.assertEqual(self.js("return document.activeElement"), field)
 
     def test_turning_keeps_texts_selection_and_focus(self):
         self.open(360, 740, 3)

@@ -82,8 +82,8 @@ Object.assign(BQ, {
   // A page shorter than a touch layout (an on-screen keyboard open, above
   // all on a phone on its side) scrolls to show the focused control with as
   // many of the controls around it as fit: a field with the button that acts
-  // on it, which the layouts place a row away at most. The desktop layout
-  // leaves scrolling to the browser.
+  // on it, which the layouts keep near each field. The desktop layout leaves
+  // scrolling to the browser.
   keepInView: function(form) {
     var focused = document.activeElement;
     if (!document.documentElement.dataset.layout || form.hidden || !form.bqClient.contains(focused))

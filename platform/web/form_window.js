@@ -19,6 +19,13 @@ Object.assign(BQ, {
     form.setAttribute('aria-labelledby', (form.bqCaption.id = 'bq-' + BQ.elements.length + '-caption'));
     // In the capture phase: the form sees a key before its focused control.
     form.addEventListener('keydown', function(event) { BQ.keyDown(form, event); }, true);
+    // A control tapped or clicked waits for the press to end: the page does
+    // not move under the finger.
+    form.addEventListener('focusin', function() {
+      if (!BQ.mouse)
+        BQ.keepInView(form);
+    });
+    form.addEventListener('click', function() { BQ.keepInView(form); });
     BQ.main().append(form);
     return BQ.add(form);
   },
@@ -66,10 +73,48 @@ Object.assign(BQ, {
     var relayout = function() {
       if (BQ.variantFor() != (document.documentElement.dataset.layout || ''))
         _bq_layout_changed(form.bqOwner);
+      BQ.keepInView(form);
     };
     window.addEventListener('resize', relayout);
     matchMedia('(pointer: coarse)').addEventListener('change', relayout);
     setTimeout(function() { _bq_framed(form.bqOwner); }, 0);
+  },
+  // A page shorter than a touch layout (an on-screen keyboard open, above
+  // all on a phone on its side) scrolls to show the focused control with as
+  // many of the controls around it as fit: a field with the button that acts
+  // on it, which the layouts keep near each field. The desktop layout leaves
+  // scrolling to the browser.
+  keepInView: function(form) {
+    var focused = document.activeElement;
+    if (!document.documentElement.dataset.layout || form.hidden || !form.bqClient.contains(focused))
+      return;
+    var margin = 4;  // clear of the page's edges, whatever the scroll rounds to
+    var from = window.scrollY;
+    var room = document.documentElement.clientHeight;
+    var span = function(element) {
+      var box = element.getBoundingClientRect();
+      return {top: from + box.top - margin, bottom: from + box.bottom + margin};
+    };
+    var controls = Array.from(form.bqClient.children, span);
+    var own = span(focused.closest('.bq-client > *'));
+    var least = Math.max(0, own.bottom - room);
+    var most = Math.min(own.top, document.documentElement.scrollHeight - room);
+    if (least > most)
+      return;
+    var shown = function(to) {
+      return controls.filter(function(each) { return each.top >= to && each.bottom <= to + room; }).length;
+    };
+    var best = Math.min(Math.max(from, least), most);
+    controls.forEach(function(each) {
+      [each.top, each.bottom - room].forEach(function(to) {
+        to = Math.min(Math.max(to, least), most);
+        var more = shown(to) - shown(best);
+        if (more > 0 || more == 0 && Math.abs(to - from) < Math.abs(best - from))
+          best = to;
+      });
+    });
+    if (best != from)
+      window.scrollTo(0, best);
   },
   close: function(id) { BQ.get(id).hidden = true; },
   visible: function(id) { return !BQ.get(id).hidden; },

@@ -35,6 +35,12 @@ return {
 
 FIELDS = "Array.from(document.querySelectorAll('.bq-edit'))"
 
+# What a new layout or a scroll must leave as it was: the texts, the focus,
+# its selection and the checks.
+STATE = ("return [%s.map(e => e.value), document.activeElement.id,"
+         " [document.activeElement.selectionStart, document.activeElement.selectionEnd],"
+         " Array.from(document.querySelectorAll('input[type=radio]'), e => e.checked)]" % FIELDS)
+
 
 class Touch(unittest.TestCase):
     @classmethod
@@ -69,13 +75,20 @@ class Touch(unittest.TestCase):
         WebDriverWait(self.browser, 10).until(lambda b: b.execute_script(
             "return !!document.activeElement && document.activeElement.classList.contains('bq-edit')"))
 
+    def resize(self, width, height):
+        self.device(width, height, 3)
+        WebDriverWait(self.browser, 10).until(lambda b: b.execute_script("return innerHeight") == height)
+        # The page hears of it in its next frame.
+        self.browser.execute_async_script("requestAnimationFrame(arguments[0])")
+
     def wait_for_variant(self, variant):
         WebDriverWait(self.browser, 10).until(
             lambda b: b.execute_script("return document.documentElement.dataset.layout || ''") == variant)
 
-    def tap(self, element):
+    def tap(self, element):  # in the middle of what shows of it
         x, y = self.js("var r = arguments[0].getBoundingClientRect();"
-                       " return [r.left + r.width / 2, r.top + r.height / 2]", element)
+                       " return [r.left + r.width / 2, (Math.max(r.top, 0) + Math.min(r.bottom, innerHeight)) / 2]",
+                       element)
         self.cdp("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
         self.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
@@ -86,11 +99,12 @@ class Touch(unittest.TestCase):
     def field(self, label):
         return self.js("return document.getElementById(arguments[0].htmlFor)", self.control(label))
 
-    def expect_inside(self, layout):
+    def expect_inside(self, layout, sideways_only=False):
         self.assertLessEqual(layout["scroll"], 0)
         for each in layout["controls"] + [{"name": "title bar", "box": layout["title"]}]:
             left, top, right, bottom = each["box"]
-            self.assertTrue(left >= 0 and top >= 0 and right <= layout["width"] and bottom <= layout["height"],
+            self.assertTrue(left >= 0 and right <= layout["width"] and
+                            (sideways_only or top >= 0 and bottom <= layout["height"]),
                             (each["name"], each["box"], layout["width"], layout["height"]))
 
     def test_devices(self):
@@ -156,16 +170,41 @@ class Touch(unittest.TestCase):
         WebDriverWait(self.browser, 10).until(lambda b: b.execute_script("return !document.querySelector('dialog')"))
 
     def test_keyboard_leaves_the_field_and_calcular_in_view(self):
-        # An on-screen keyboard takes the page's lower part away from it.
-        self.open(360, 740, 3)
-        self.field("Resultado").click()
-        self.device(360, 400, 3)
-        WebDriverWait(self.browser, 10).until(lambda b: b.execute_script("return innerHeight") == 400)
-        layout = self.js(LAYOUT)
-        for name in ("Resultado", "Calcular"):
-            box = next(each["box"] for each in layout["controls"] if each["name"] == name and each["kind"] != "bq-label")
-            self.assertTrue(0 <= box[1] and box[3] <= layout["height"], (name, box))
-        self.assertEqual(self.js("return document.activeElement"), self.field("Resultado"))
+        # An on-screen keyboard takes the page's lower part away from it. Each
+        # field stays in view with Calcular beside it: focused before the
+        # keyboard opens, moved to by the keyboard's Next key, or tapped where
+        # it shows half under the keyboard's edge.
+        fields = ("Texto", "N\u00ba posiciones a desplazar", "Resultado")
+        keyboards = [  # the page's width and height, and its height with the keyboard open
+            (360, 740, 400),
+            (740, 360, 150),
+            (740, 360, 120),  # and the browser's own bar above it
+        ]
+        for width, height, short in keyboards:
+            self.open(width, height, 3)
+            self.field("Texto").send_keys("Hola mundo")
+            for way in ("opens on", "moves to", "tapped"):
+                for label in fields:
+                    with self.subTest(page="%dx%d" % (width, short), keyboard=way, field=label):
+                        field = self.field(label)
+                        if way == "opens on":
+                            self.resize(width, height)
+                            self.js("arguments[0].focus(); arguments[0].setSelectionRange(0, 2)", field)
+                            before = self.js(STATE)
+                            self.resize(width, short)
+                            self.assertEqual(self.js(STATE), before)
+                        elif way == "moves to":
+                            self.js("arguments[0].focus()", field)
+                        else:
+                            self.js("arguments[0].scrollIntoView({block: 'end'}); scrollBy(0, -20)", field)
+                            self.tap(field)
+                        layout = self.js(LAYOUT)
+                        self.expect_inside(layout, sideways_only=True)
+                        for name in (label, "Calcular"):
+                            box = next(each["box"] for each in layout["controls"]
+                                       if each["name"] == name and each["kind"] != "bq-label")
+                            self.assertTrue(0 <= box[1] and box[3] <= layout["height"], (name, box))
+                        self.assertEqual(self.js("return document.activeElement"), field)
 
     def test_turning_keeps_texts_selection_and_focus(self):
         self.open(360, 740, 3)
@@ -175,16 +214,13 @@ class Touch(unittest.TestCase):
         self.field("N\u00ba posiciones a desplazar").send_keys("5")
         self.tap(self.control("Restar"))
         self.js("arguments[0].focus(); arguments[0].setSelectionRange(2, 7)", source)
-        state = ("return [%s.map(e => e.value), document.activeElement.id,"
-                 " [document.activeElement.selectionStart, document.activeElement.selectionEnd],"
-                 " Array.from(document.querySelectorAll('input[type=radio]'), e => e.checked)]" % FIELDS)
-        before = self.js(state)
+        before = self.js(STATE)
         self.assertEqual(before[0], ["Hola mundo", "5", ""])
         for width, height, variant in ((740, 360, "touch-wide"), (360, 740, "touch")):
             with self.subTest(variant=variant):
                 self.device(width, height, 3)
                 self.wait_for_variant(variant)
-                self.assertEqual(self.js(state), before)
+                self.assertEqual(self.js(STATE), before)
                 self.expect_inside(self.js(LAYOUT))
 
 

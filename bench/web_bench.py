@@ -41,6 +41,10 @@ window.text = text;"""
 
 
 def first_paint(browser, url):
+    # From a blank page each time: the page before (a 1 MiB text, another
+    # profile) is torn down first, not in the time of the next load.
+    browser.get("about:blank")
+    browser.execute_async_script("requestAnimationFrame(() => setTimeout(arguments[0], 100))")
     browser.get(url)
     WebDriverWait(browser, 10).until(lambda b: b.execute_script(
         "return performance.getEntriesByName('first-contentful-paint').length"))

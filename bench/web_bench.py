@@ -72,7 +72,9 @@ def on_phone(browser, url):
 
 def action(browser, url, script):
     browser.get(url)
-    WebDriverWait(browser, 10).until(lambda b: b.execute_script("return document.querySelector('label') != null"))
+    # The program's form, not the one the page draws while the program starts.
+    WebDriverWait(browser, 10).until(lambda b: b.execute_script(
+        "return document.querySelector('label') != null && !document.querySelector('.bq-first')"))
     browser.execute_script(FILL)
     return browser.execute_async_script(script)
 

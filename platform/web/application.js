@@ -1,7 +1,7 @@
 // The page's side of the web backend, one file for each C++ file beside it.
 // The C++ side holds elements by number; BQ.elements maps them back. Each
-// file adds its part to BQ.
-var BQ = {
+// file adds its part to BQ, which the page's head began (shell.html).
+var BQ = Object.assign(typeof BQ == 'object' ? BQ : {}, {
   elements: [null],
   mouse: false,  // a mouse button went down and no focus has followed yet
   away: false,  // the page lost the focus: the next focus is its return
@@ -20,24 +20,6 @@ var BQ = {
 
   dpr: function() { return window.devicePixelRatio || 1; },
   css: function(pixels) { return (pixels / BQ.dpr()) + 'px'; },
-  // The stored layout for the page's room and pointer: the desktop form's
-  // for a mouse with room for it, else one made for touch, the wide one
-  // where it fits. The widths are the forms' own, with a margin.
-  variantFor: function() {
-    var width = document.documentElement.clientWidth;
-    if (width >= 420 && !matchMedia('(pointer: coarse)').matches)
-      return '';
-    return width >= 660 ? 'touch-wide' : 'touch';
-  },
-  // The page's style follows the layout the form takes (shell.html).
-  layoutVariant: function() {
-    var variant = BQ.variantFor();
-    if (variant)
-      document.documentElement.dataset.layout = variant;
-    else
-      delete document.documentElement.dataset.layout;
-    return variant;
-  },
   screenWidth: function() { return Math.round(document.documentElement.clientWidth * BQ.dpr()); },
   screenHeight: function() { return Math.round(document.documentElement.clientHeight * BQ.dpr()); },
 
@@ -55,6 +37,11 @@ var BQ = {
     return true;
   },
   setMainForm: function(id) { BQ.mainForm = id; },
+  // The form the page draws until the program shows its own (pack_page.py),
+  // gone before the program's takes its place or focus.
+  dropFirstFrame: function() {
+    document.querySelectorAll('.bq-first').forEach(function(frame) { frame.remove(); });
+  },
   focusCause: function() {
     // TFocusCause's values (keys.h): 0 a left click, 2 the page or the error
     // box gave it back, 3 any other way.
@@ -78,13 +65,15 @@ var BQ = {
     BQ.main().append(end);
     again.focus();
   },
-};
+});
 
 // The program's code is in the page, gzipped, in base64, in a data block
 // before this script (pack_page.py): a phone reads a third of what it did as
 // one string in here. The browser unpacks and compiles it off the main thread.
 // Where it is not (the core's tests under Node.js), the runtime's own way.
 if (typeof document != 'undefined' && document.getElementById('bq-program')) {
+  // A program that cannot start leaves no lifeless form behind.
+  Module.onAbort = BQ.dropFirstFrame;
   Module.instantiateWasm = function(imports, receive) {
     var text = document.getElementById('bq-program').textContent;
     var packed = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), function(c) {

@@ -52,6 +52,8 @@ Object.assign(BQ, {
   },
   show: function(id, first) {
     var form = BQ.get(id);
+    if (first)
+      BQ.dropFirstFrame();
     form.hidden = false;
     if (form.bqPendingFocus) {
       form.bqPendingFocus.focus();

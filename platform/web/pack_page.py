@@ -1,11 +1,15 @@
-"""Packs a linked page: python3 pack_page.py PAGE.html
+"""Packs a linked page: python3 pack_page.py PAGE.html [FIRST_FRAME.html VERSION]
 
-The linker leaves the program's code in the page's one script, as a base64
-data: URL. That string is most of the page, and a phone reads and parses it
-before it shows anything: it goes out of the script, gzipped, into a data
-block before it, which application.js unpacks. Then the page's
-Content-Security-Policy runs only that script: it is named by its SHA-256 in
-place of 'unsafe-inline'."""
+The linker leaves the program's code in the page's script, as a base64 data:
+URL. That string is most of the page, and a phone reads and parses it before
+it shows anything: it goes out of the script, gzipped, into a data block
+before it, which application.js unpacks. Then the page's
+Content-Security-Policy runs only the page's own scripts: each is named by
+its SHA-256 in place of 'unsafe-inline'.
+
+FIRST_FRAME is the program's main form as the page draws it until the
+program has started (scripts/first-frame writes it); VERSION goes in its
+caption."""
 import base64
 import gzip
 import hashlib
@@ -13,34 +17,42 @@ import re
 import sys
 
 DATA_URL = re.compile(r'"data:application/octet-stream;base64,([A-Za-z0-9+/=]+)"')
-SCRIPT = re.compile(r"<script>(.*)</script>", re.S)
+SCRIPT = re.compile(r"<script>(.*?)</script>", re.S)
+FIRST_FRAME = "<!-- first frame -->"
 
 
 def fail(page, why):
     sys.exit("%s: %s" % (page, why))
 
 
-def main(page):
+def sha256(script):
+    return "'sha256-%s'" % base64.b64encode(hashlib.sha256(script.encode("utf-8")).digest()).decode("ascii")
+
+
+def main(page, first_frame=None, version=None):
     with open(page, encoding="utf-8") as source:
         text = source.read()
-    scripts = SCRIPT.findall(text)
-    if len(scripts) != 1:
-        fail(page, "not one inline script")
-    urls = DATA_URL.findall(scripts[0])
-    if len(urls) != 1:
-        fail(page, "not one program in the script")
+    programs = [script for script in SCRIPT.findall(text) if DATA_URL.search(script)]
+    if len(programs) != 1 or len(DATA_URL.findall(programs[0])) != 1:
+        fail(page, "not one program in the page's scripts")
     # No time in the gzip header: the same program gives the same page.
-    program = gzip.compress(base64.b64decode(urls[0]), 9, mtime=0)
-    script = DATA_URL.sub('"data:application/octet-stream;base64,"', scripts[0])
-    digest = base64.b64encode(hashlib.sha256(script.encode("utf-8")).digest()).decode("ascii")
+    program = gzip.compress(base64.b64decode(DATA_URL.search(programs[0]).group(1)), 9, mtime=0)
     block = '<script type="application/gzip" id="bq-program">%s</script>\n' % base64.b64encode(program).decode("ascii")
-    text = SCRIPT.sub(lambda _: block + "<script>" + script + "</script>", text)
+    text = SCRIPT.sub(lambda match: (block if DATA_URL.search(match.group(1)) else "") + "<script>" +
+                      DATA_URL.sub('"data:application/octet-stream;base64,"', match.group(1)) + "</script>", text)
     if text.count("script-src 'unsafe-inline'") != 1:
-        fail(page, "no script-src 'unsafe-inline' to name the script in")
-    text = text.replace("script-src 'unsafe-inline'", "script-src 'sha256-%s'" % digest)
+        fail(page, "no script-src 'unsafe-inline' to name the scripts in")
+    text = text.replace("script-src 'unsafe-inline'", "script-src " + " ".join(map(sha256, SCRIPT.findall(text))))
+    if text.count(FIRST_FRAME) != 1:
+        fail(page, "no place for the first frame")
+    frame = ""
+    if first_frame:
+        with open(first_frame, encoding="utf-8") as source:
+            frame = source.read().strip().replace("{{{ VERSION }}}", version)
+    text = text.replace(FIRST_FRAME, frame)
     with open(page, "w", encoding="utf-8") as out:
         out.write(text)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(*sys.argv[1:])

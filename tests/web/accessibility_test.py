@@ -33,7 +33,8 @@ SCHEMES = {
 # Width, height, scale and whether it is a phone (touch, mobile viewport).
 SCREENS = {"desktop": (800, 600, 1, False), "phone": (360, 740, 3, True)}
 
-READY = "!!Array.from(document.querySelectorAll('button')).find(b => b.textContent == 'Calcular')"
+# The program's form, not the one the page draws while the program starts.
+READY = "!document.querySelector('.bq-first') && !!Array.from(document.querySelectorAll('button')).find(b => b.textContent == 'Calcular')"
 # A count that is no number: "Calcular" opens the error box.
 ERROR_BOX = """(() => {
   var field = name => document.getElementById(

@@ -26,7 +26,9 @@ BUILD = os.path.dirname(PAGE)
 MANIFEST = "brenvik-quilmera.webmanifest"
 WORKER = "brenvik-quilmera-worker.js"
 
-READY = "return !!Array.from(document.querySelectorAll('button')).find(b => b.textContent == 'Calcular')"
+# The program's form, not the one the page draws while the program starts.
+READY = ("return !document.querySelector('.bq-first') &&"
+         " !!Array.from(document.querySelectorAll('button')).find(b => b.textContent == 'Calcular')")
 CONTROLLED = "return !!navigator.serviceWorker.controller"
 # What the page leaves in the browser: the caches with the addresses in
 # each, the databases, the cookies and the web storage.

@@ -24,8 +24,9 @@ VERSION = sys.argv[3]
 SOURCE = "Texto"
 COUNT = "N\u00ba posiciones a desplazar"
 RESULT = "Resultado"
+# In the program's form, not the one the page draws while the program starts.
 FOCUS_IN_SOURCE = ("var label = Array.from(document.querySelectorAll('label')).find(l => l.textContent == 'Texto');"
-                   " return !!label && document.activeElement.id == label.htmlFor")
+                   " return !document.querySelector('.bq-first') && !!label && document.activeElement.id == label.htmlFor")
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -143,7 +144,7 @@ class PageTest:
         # Only its own script runs, and it keeps nothing in the browser.
         policy = self.js("return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
         self.assertIn("default-src 'none'", policy)
-        self.assertRegex(policy, r"script-src 'sha256-[A-Za-z0-9+/]{43}=' 'wasm-unsafe-eval';")
+        self.assertRegex(policy, r"script-src ('sha256-[A-Za-z0-9+/]{43}=' )+'wasm-unsafe-eval';")
         self.assertEqual(self.js("return [document.cookie, localStorage.length, sessionStorage.length]"), ["", 0, 0])
         # The form keeps its designed size at this density.
         size = self.js("var r = document.querySelector('.bq-client').getBoundingClientRect();"

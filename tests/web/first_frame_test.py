@@ -1,0 +1,99 @@
+"""The form the page draws until the program has started: on each layout's
+screen, the same controls in the same places, texts and checks as the
+program's form once it runs, which takes its place; meanwhile nothing in it
+takes the focus.
+
+usage: first_frame_test.py PAGE.html
+Ends with 77 when Chromium, its driver or Selenium is missing."""
+import os
+import pathlib
+import re
+import shutil
+import sys
+import tempfile
+import unittest
+
+from chromium import Browser
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+PAGE = os.path.abspath(sys.argv[1])
+
+# Width, height, device pixel ratio and touch: a desktop window, a phone
+# upright and on its side.
+SCREENS = {"desktop": (1024, 768, 1, False), "phone": (360, 740, 3, True), "phone on its side": (740, 360, 3, True)}
+
+# What the form shows, in CSS pixels from the page's corner: the form, its
+# title bar and each control with its text, value and check.
+SHOWN = """
+var form = document.querySelector(arguments[0]);
+var box = e => { var r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+return [box(form), box(form.querySelector('.bq-title')), form.querySelector('h1').textContent].concat(
+  Array.from(form.querySelector('.bq-client').children, e => [e.className, e.textContent, box(e)].concat(
+    Array.from(e.querySelectorAll('input'), i => [i.value, i.checked]),
+    e.tagName == 'INPUT' ? [e.value] : [])));"""
+
+PROGRAM = ".bq-form:not([hidden]):not(.bq-first)"
+READY = "return !!document.querySelector('%s')" % PROGRAM
+
+
+class FirstFrame(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.chromium = Browser()
+        cls.browser = cls.chromium.driver
+        # The page with no program: the first frame as it shows until the
+        # program starts (the head's script stays, which picks the layout).
+        cls.folder = tempfile.mkdtemp()
+        with open(PAGE, encoding="utf-8") as page:
+            head, body = page.read().split("<body>")
+        cls.unstarted = os.path.join(cls.folder, "unstarted.html")
+        with open(cls.unstarted, "w", encoding="utf-8") as out:
+            out.write(head + "<body>" + re.sub(r"<script.*?</script>", "", body, flags=re.S))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.chromium.close()
+        shutil.rmtree(cls.folder)
+
+    def tearDown(self):
+        self.assertEqual([e for e in self.browser.get_log("browser") if e["level"] == "SEVERE"], [])
+
+    def open(self, page, screen):
+        width, height, scale, touch = SCREENS[screen]
+        self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": touch})
+        self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch})
+        self.browser.get(pathlib.Path(page).as_uri())
+
+    def assert_same(self, first, program, path="form"):
+        if isinstance(program, list):
+            self.assertEqual(len(first), len(program), path)
+            for i, (a, b) in enumerate(zip(first, program)):
+                self.assert_same(a, b, "%s[%d]" % (path, i))
+        elif isinstance(program, (int, float)) and not isinstance(program, bool):
+            self.assertAlmostEqual(first, program, delta=0.5, msg="%s: run scripts/first-frame.py" % path)
+        else:
+            self.assertEqual(first, program, "%s: run scripts/first-frame.py" % path)
+
+    def test_first_frame_shows_the_program_form(self):
+        for screen in SCREENS:
+            with self.subTest(screen=screen):
+                self.open(self.unstarted, screen)
+                first = self.browser.execute_script(SHOWN, ".bq-first")
+                # Nothing in it takes the focus, by key or by a click.
+                field = self.browser.find_element(By.CSS_SELECTOR, ".bq-first .bq-edit")
+                ActionChains(self.browser).send_keys(Keys.TAB).click(field).perform()
+                self.assertEqual(self.browser.execute_script("return document.activeElement.tagName"), "BODY")
+
+                self.open(PAGE, screen)
+                WebDriverWait(self.browser, 10).until(lambda b: b.execute_script(READY))
+                self.assertFalse(self.browser.execute_script("return !!document.querySelector('.bq-first')"))
+                program = self.browser.execute_script(SHOWN, PROGRAM)
+                self.assert_same(first, program)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])

@@ -3,9 +3,10 @@
 The linker leaves the program's code in the page's script, as a base64 data:
 URL. That string is most of the page, and a phone reads and parses it before
 it shows anything: it goes out of the script, gzipped, into a data block
-before it, which application.js unpacks. Then the page's
-Content-Security-Policy runs only the page's own scripts: each is named by
-its SHA-256 in place of 'unsafe-inline'.
+before it, which application.js unpacks. The script itself waits in a data
+block too, which the page's head runs once the page has drawn its first
+frame. Then the page's Content-Security-Policy runs only the page's own
+scripts: each is named by its SHA-256 in place of 'unsafe-inline'.
 
 FIRST_FRAME is the program's main form as the page draws it until the
 program has started (scripts/first-frame writes it); VERSION goes in its
@@ -38,11 +39,12 @@ def main(page, first_frame=None, version=None):
     # No time in the gzip header: the same program gives the same page.
     program = gzip.compress(base64.b64decode(DATA_URL.search(programs[0]).group(1)), 9, mtime=0)
     block = '<script type="application/gzip" id="bq-program">%s</script>\n' % base64.b64encode(program).decode("ascii")
-    text = SCRIPT.sub(lambda match: (block if DATA_URL.search(match.group(1)) else "") + "<script>" +
-                      DATA_URL.sub('"data:application/octet-stream;base64,"', match.group(1)) + "</script>", text)
+    script = DATA_URL.sub('"data:application/octet-stream;base64,"', programs[0])
+    text = SCRIPT.sub(lambda match: match.group(0) if match.group(1) != programs[0] else
+                      block + '<script type="text/plain" id="bq-script">' + script + "</script>", text)
     if text.count("script-src 'unsafe-inline'") != 1:
         fail(page, "no script-src 'unsafe-inline' to name the scripts in")
-    text = text.replace("script-src 'unsafe-inline'", "script-src " + " ".join(map(sha256, SCRIPT.findall(text))))
+    text = text.replace("script-src 'unsafe-inline'", "script-src " + " ".join(map(sha256, SCRIPT.findall(text) + [script])))
     if text.count(FIRST_FRAME) != 1:
         fail(page, "no place for the first frame")
     frame = ""

@@ -44,14 +44,16 @@ class FirstFrame(unittest.TestCase):
     def setUpClass(cls):
         cls.chromium = Browser()
         cls.browser = cls.chromium.driver
-        # The page with no program: the first frame as it shows until the
-        # program starts (the head's script stays, which picks the layout).
+        # The page with an empty program, and so no policy naming it: the
+        # first frame as it shows until the program starts.
         cls.folder = tempfile.mkdtemp()
         with open(PAGE, encoding="utf-8") as page:
-            head, body = page.read().split("<body>")
+            text = page.read()
+        text = re.sub(r'(<script type="text/plain" id="bq-script">).*?(</script>)', r"\1\2", text, flags=re.S)
+        text = re.sub(r'<meta http-equiv="Content-Security-Policy"[^>]*>', "", text)
         cls.unstarted = os.path.join(cls.folder, "unstarted.html")
         with open(cls.unstarted, "w", encoding="utf-8") as out:
-            out.write(head + "<body>" + re.sub(r"<script.*?</script>", "", body, flags=re.S))
+            out.write(text)
 
     @classmethod
     def tearDownClass(cls):

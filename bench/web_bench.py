@@ -1,9 +1,11 @@
 """The web version against its floors, side by side in one headless Chromium:
 page load until the form is painted (first contentful paint) against a bare
 page showing one label, on a desktop window and on a phone profile (360×740
-at 3×, touch, the CPU throttled 4×); "Calcular" on a 1 MiB source until painted against
-setting a 1 MiB <input> value; and the HTML file's size, alone and with what
-a server offers beside it to install the page (its manifest, worker and icons).
+at 3×, touch, the CPU throttled 4×), and on the phone until the program's own
+form has taken the place of the one the page draws while it starts;
+"Calcular" on a 1 MiB source until painted against setting a 1 MiB <input>
+value; and the HTML file's size, alone and with what a server offers beside
+it to install the page (its manifest, worker and icons).
 
 usage: web_bench.py PAGE.html [RUNS]"""
 import json
@@ -70,6 +72,26 @@ def on_phone(browser, url):
         phone(browser, False)
 
 
+# When the program's own form is painted, in the place of the form the page
+# draws until the program has started.
+STARTED = """new MutationObserver(function(changes, observer) {
+  if (document.querySelector('.bq-form:not(.bq-first):not([hidden])')) {
+    observer.disconnect();
+    requestAnimationFrame(function() { setTimeout(function() { window.bqStarted = performance.now(); }, 0); });
+  }
+}).observe(document, {childList: true, subtree: true, attributes: true});"""
+
+
+def started_on_phone(browser, url):
+    script = browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": STARTED})["identifier"]
+    try:
+        on_phone(browser, url)
+        WebDriverWait(browser, 10).until(lambda b: b.execute_script("return window.bqStarted"))
+        return browser.execute_script("return window.bqStarted")
+    finally:
+        browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+
+
 def action(browser, url, script):
     browser.get(url)
     # The program's form, not the one the page draws while the program starts.
@@ -84,7 +106,7 @@ with tempfile.TemporaryDirectory() as folder, Browser() as browser:
     with open(bare, "w") as out:
         out.write(BARE)
     ours, floor = pathlib.Path(page).as_uri(), pathlib.Path(bare).as_uri()
-    loads, bare_loads, calcular, set_value, phone_loads, bare_phone_loads = [], [], [], [], [], []
+    loads, bare_loads, calcular, set_value, phone_loads, bare_phone_loads, started = [], [], [], [], [], [], []
     for run in range(runs):
         # Alternate which goes first.
         pairs = [(loads, lambda: first_paint(browser, ours)), (bare_loads, lambda: first_paint(browser, floor)),
@@ -93,6 +115,7 @@ with tempfile.TemporaryDirectory() as folder, Browser() as browser:
                  (phone_loads, lambda: on_phone(browser, ours)), (bare_phone_loads, lambda: on_phone(browser, floor))]
         if run % 2:
             pairs = [pairs[1], pairs[0], pairs[3], pairs[2], pairs[5], pairs[4]]
+        pairs.append((started, lambda: started_on_phone(browser, ours)))
         for figures, measure in pairs:
             figures.append(measure())
 
@@ -105,10 +128,12 @@ served = size + sum(os.path.getsize(os.path.join(site, name)) for name in beside
 rows = [("page load until the form is painted", statistics.median(loads), statistics.median(bare_loads), "1.5"),
         ("page load on a phone (360×740, CPU 4× slower)", statistics.median(phone_loads),
          statistics.median(bare_phone_loads), "1.5"),
+        ("… until the program's own form is painted in its place", statistics.median(started),
+         statistics.median(bare_phone_loads), None),
         ("Calcular on 1 MiB until painted", statistics.median(calcular), statistics.median(set_value), "1.3")]
 print("| measure | brenvik-quilmera.html | floor | ratio | goal |")
 print("|---|---|---|---|---|")
 for name, value, base, goal in rows:
-    print("| %s | %.1f ms | %.1f ms | %.2f | ≤ %s |" % (name, value, base, value / base, goal))
+    print("| %s | %.1f ms | %.1f ms | %.2f | %s |" % (name, value, base, value / base, "≤ " + goal if goal else ""))
 print("| HTML file size | %d KiB | | | |" % round(size / 1024))
 print("| with its manifest, worker and icons | %d KiB | | | ≤ 400 KiB |" % round(served / 1024))

@@ -20,6 +20,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 PAGE = os.path.abspath(sys.argv[1])
+STALE = "%s: run scripts/first-frame.py PAGE.html resources/formMenuPrincipal.first-frame.html"
 
 # Width, height, device pixel ratio and touch: a desktop window, a phone
 # upright and on its side.
@@ -76,9 +77,9 @@ class FirstFrame(unittest.TestCase):
             for i, (a, b) in enumerate(zip(first, program)):
                 self.assert_same(a, b, "%s[%d]" % (path, i))
         elif isinstance(program, (int, float)) and not isinstance(program, bool):
-            self.assertAlmostEqual(first, program, delta=0.5, msg="%s: run scripts/first-frame.py" % path)
+            self.assertAlmostEqual(first, program, delta=0.5, msg=STALE % path)
         else:
-            self.assertEqual(first, program, "%s: run scripts/first-frame.py" % path)
+            self.assertEqual(first, program, STALE % path)
 
     def test_first_frame_shows_the_program_form(self):
         for screen in SCREENS:

@@ -67,16 +67,21 @@ var BQ = Object.assign(typeof BQ == 'object' ? BQ : {}, {
   },
 });
 
-// The program's WebAssembly, compiled from the page as the page's head
-// started it (shell.html). Where there is none (the core's tests under
-// Node.js), the runtime's own way.
-if (typeof document != 'undefined' && BQ.compiled) {
+// The program's code is in the page, gzipped, in base64, in a data block
+// before this script (pack_page.py): a phone reads a third of what it did as
+// one string in here. The browser unpacks and compiles it off the main thread.
+// Where it is not (the core's tests under Node.js), the runtime's own way.
+if (typeof document != 'undefined' && document.getElementById('bq-program')) {
   // A program that cannot start leaves no lifeless form behind.
   Module.onAbort = BQ.dropFirstFrame;
   Module.instantiateWasm = function(imports, receive) {
-    BQ.compiled.then(function(module) {
-      return WebAssembly.instantiate(module, imports).then(function(instance) { return [instance, module]; });
-    }).then(function(made) { receive(made[0], made[1]); }, abort);
+    var text = document.getElementById('bq-program').textContent;
+    var packed = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), function(c) {
+      return c.charCodeAt(0);
+    });
+    new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer()
+      .then(function(code) { return WebAssembly.instantiate(code, imports); })
+      .then(function(made) { receive(made.instance, made.module); }, abort);
     return {};
   };
 }

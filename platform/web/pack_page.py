@@ -3,9 +3,9 @@
 The linker leaves the program's code in the page's script, as a base64 data:
 URL. That string is most of the page, and a phone reads and parses it before
 it shows anything: it goes out of the script, gzipped, into a data block
-before it, which the page's head unpacks (shell.html). The script itself
-waits in a data block too, which the head runs once the page has drawn its
-first frame. Then the page's Content-Security-Policy runs only the page's own
+before it, which application.js unpacks. The script itself waits in a data
+block too, which the page's head runs once the page has drawn its first
+frame. Then the page's Content-Security-Policy runs only the page's own
 scripts: each is named by its SHA-256 in place of 'unsafe-inline'.
 
 FIRST_FRAME is the program's main form as the page draws it until the

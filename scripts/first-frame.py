@@ -5,33 +5,23 @@ or its layouts; the page's first-frame test says when it is due.
 
 usage: first-frame.py PAGE.html OUTPUT.html"""
 import os
-import pathlib
 import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 from chromium import Browser  # noqa: E402
+from first_frame_screens import LAYOUTS, open_on  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-
-# Each layout on the screen it is drawn for: its selector (shell.html sets
-# data-layout), and the width, height, device pixel ratio and touch of the
-# screen. A phone's ratio is about 3, a desktop's 1: where the ratio is
-# another, the program's form differs from this by the rounding of its text
-# height, about 2 %.
-LAYOUTS = [
-    ("html:not([data-layout])", 1024, 768, 1, False),
-    ('html[data-layout="touch"]', 360, 740, 3, True),
-    ('html[data-layout="touch-wide"]', 740, 360, 3, True),
-]
 
 READY = "return !document.querySelector('.bq-first') && !!document.querySelector('.bq-form:not([hidden])')"
 
 # The form's markup with no ids, styles, names or label targets, which are
 # the program's own; values and checks, which are properties, as
-# attributes. Then the inline style of the form, its client area and each
-# control, in order.
+# attributes; nothing a tab stop (inert says so too, where it is known).
+# Then the inline style of the form, its client area and each control, in
+# order.
 CAPTURE = """
 var form = document.querySelector('.bq-form:not([hidden])');
 var copy = form.cloneNode(true);
@@ -48,6 +38,7 @@ copy.querySelectorAll('input').forEach(function(input, i) {
     element.removeAttribute(name);
   });
 });
+copy.querySelectorAll('input, button').forEach(function(control) { control.tabIndex = -1; });
 copy.className += ' bq-first';
 copy.setAttribute('inert', '');
 copy.setAttribute('aria-hidden', 'true');
@@ -58,11 +49,8 @@ return {
 };"""
 
 
-def capture(browser, page, width, height, scale, touch):
-    browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": width, "height": height, "deviceScaleFactor": scale, "mobile": touch})
-    browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch})
-    browser.get(pathlib.Path(page).as_uri())
+def capture(browser, page, screen):
+    open_on(browser, page, *screen)
     WebDriverWait(browser, 10).until(lambda b: b.execute_script(READY))
     return browser.execute_script(CAPTURE)
 
@@ -72,8 +60,8 @@ def main(page, output):
         version = re.search(r"project\(\S+ VERSION (\S+)", lists.read()).group(1)
     markups, rules = set(), []
     with Browser() as browser:
-        for layout, *screen in LAYOUTS:
-            taken = capture(browser, os.path.abspath(page), *screen)
+        for layout, _, *screen in LAYOUTS:
+            taken = capture(browser, os.path.abspath(page), screen)
             markups.add(taken["markup"])
             selectors = [".bq-first", ".bq-first > .bq-client"] + [
                 ".bq-first > .bq-client > :nth-child(%d)" % (i + 1) for i in range(len(taken["styles"]) - 2)]
@@ -89,7 +77,6 @@ def main(page, output):
     if markup.count(caption) != 1:
         sys.exit("no caption %r in the form" % caption)
     with open(output, "w", encoding="utf-8") as out:
-        out.write("<!-- Written by scripts/first-frame.py from the built page. -->\n")
         out.write("<style>\n%s\n</style>\n" % "\n".join(rules))
         out.write(markup.replace(caption, "Brenvik Quilmera {{{ VERSION }}}") + "\n")
 

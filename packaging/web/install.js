@@ -15,8 +15,9 @@
   // sets its own.
   link("icon", "brenvik-quilmera-192.png");
   // Browsers give workers only to https pages and this machine's. A page
-  // served without its worker still works, so a failure stays quiet. Once
-  // the page has loaded, which it may have before the program starts.
+  // served without its worker still works, so a failure stays quiet. It
+  // registers once the page has loaded, which may be before the program
+  // starts.
   if (!("serviceWorker" in navigator)) return;
   const register = () => navigator.serviceWorker.register("brenvik-quilmera-worker.js").catch(() => {});
   if (document.readyState == "complete") register();

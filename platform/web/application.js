@@ -72,15 +72,17 @@ var BQ = Object.assign(typeof BQ == 'object' ? BQ : {}, {
 // one string in here. The browser unpacks and compiles it off the main thread.
 // Where it is not (the core's tests under Node.js), the runtime's own way.
 if (typeof document != 'undefined' && document.getElementById('bq-program')) {
-  // A program that cannot start leaves no lifeless form behind.
-  Module.onAbort = BQ.dropFirstFrame;
+  // A program that cannot start, or ends before it shows, leaves no lifeless
+  // form behind: every failure here goes to abort.
+  Module.onAbort = Module.onExit = BQ.dropFirstFrame;
   Module.instantiateWasm = function(imports, receive) {
-    var text = document.getElementById('bq-program').textContent;
-    var packed = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), function(c) {
-      return c.charCodeAt(0);
-    });
-    new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer()
-      .then(function(code) { return WebAssembly.instantiate(code, imports); })
+    new Promise(function(unpacked) {
+      var text = document.getElementById('bq-program').textContent;
+      var packed = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), function(c) {
+        return c.charCodeAt(0);
+      });
+      unpacked(new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer());
+    }).then(function(code) { return WebAssembly.instantiate(code, imports); })
       .then(function(made) { receive(made.instance, made.module); }, abort);
     return {};
   };

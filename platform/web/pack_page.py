@@ -9,7 +9,8 @@ frame. Then the page's Content-Security-Policy runs only the page's own
 scripts: each is named by its SHA-256 in place of 'unsafe-inline'.
 
 FIRST_FRAME is the program's main form as the page draws it until the
-program has started (scripts/first-frame writes it); VERSION goes in its
+program has started (scripts/first-frame.py writes it): its style goes in
+the page's head, its markup in the page's main landmark; VERSION goes in its
 caption."""
 import base64
 import gzip
@@ -20,6 +21,7 @@ import sys
 DATA_URL = re.compile(r'"data:application/octet-stream;base64,([A-Za-z0-9+/=]+)"')
 SCRIPT = re.compile(r"<script>(.*?)</script>", re.S)
 FIRST_FRAME = "<!-- first frame -->"
+STYLE = re.compile(r"<style>.*?</style>\n?", re.S)
 
 
 def fail(page, why):
@@ -30,7 +32,7 @@ def sha256(script):
     return "'sha256-%s'" % base64.b64encode(hashlib.sha256(script.encode("utf-8")).digest()).decode("ascii")
 
 
-def main(page, first_frame=None, version=None):
+def main(page, *first_frame):
     with open(page, encoding="utf-8") as source:
         text = source.read()
     programs = [script for script in SCRIPT.findall(text) if DATA_URL.search(script)]
@@ -45,12 +47,18 @@ def main(page, first_frame=None, version=None):
     if text.count("script-src 'unsafe-inline'") != 1:
         fail(page, "no script-src 'unsafe-inline' to name the scripts in")
     text = text.replace("script-src 'unsafe-inline'", "script-src " + " ".join(map(sha256, SCRIPT.findall(text) + [script])))
-    if text.count(FIRST_FRAME) != 1:
+    if text.count(FIRST_FRAME) != 1 or text.count("</head>") != 1:
         fail(page, "no place for the first frame")
     frame = ""
     if first_frame:
-        with open(first_frame, encoding="utf-8") as source:
-            frame = source.read().strip().replace("{{{ VERSION }}}", version)
+        path, version = first_frame
+        with open(path, encoding="utf-8") as source:
+            frame = source.read().replace("{{{ VERSION }}}", version)
+        style = STYLE.search(frame)
+        if not style:
+            fail(path, "no style")
+        text = text.replace("</head>", style.group(0) + "</head>")
+        frame = STYLE.sub("", frame).strip()
     text = text.replace(FIRST_FRAME, frame)
     with open(page, "w", encoding="utf-8") as out:
         out.write(text)

@@ -1,12 +1,11 @@
 """The form the page draws until the program has started: on each layout's
 screen, the same controls in the same places, texts and checks as the
 program's form once it runs, which takes its place; meanwhile nothing in it
-takes the focus.
+takes the focus; and it goes when the program cannot start.
 
 usage: first_frame_test.py PAGE.html
 Ends with 77 when Chromium, its driver or Selenium is missing."""
 import os
-import pathlib
 import re
 import shutil
 import sys
@@ -14,6 +13,7 @@ import tempfile
 import unittest
 
 from chromium import Browser
+from first_frame_screens import LAYOUTS, open_on
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -22,17 +22,16 @@ from selenium.webdriver.support.ui import WebDriverWait
 PAGE = os.path.abspath(sys.argv[1])
 STALE = "%s: run scripts/first-frame.py PAGE.html resources/formMenuPrincipal.first-frame.html"
 
-# Width, height, device pixel ratio and touch: a desktop window, a phone
-# upright and on its side.
-SCREENS = {"desktop": (1024, 768, 1, False), "phone": (360, 740, 3, True), "phone on its side": (740, 360, 3, True)}
-
 # What the form shows, in CSS pixels from the page's corner: the form, its
-# title bar and each control with its text, value and check.
+# title bar, icon and caption, and each control with its font, text, value
+# and check.
 SHOWN = """
 var form = document.querySelector(arguments[0]);
 var box = e => { var r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
-return [box(form), box(form.querySelector('.bq-title')), form.querySelector('h1').textContent].concat(
-  Array.from(form.querySelector('.bq-client').children, e => [e.className, e.textContent, box(e)].concat(
+return [box(form), box(form.querySelector('.bq-title')), form.querySelector('.bq-title img').src,
+        form.querySelector('h1').textContent].concat(
+  Array.from(form.querySelector('.bq-client').children, e => [e.className, getComputedStyle(e).font, e.textContent,
+                                                             box(e)].concat(
     Array.from(e.querySelectorAll('input'), i => [i.value, i.checked]),
     e.tagName == 'INPUT' ? [e.value] : [])));"""
 
@@ -64,13 +63,6 @@ class FirstFrame(unittest.TestCase):
     def tearDown(self):
         self.assertEqual([e for e in self.browser.get_log("browser") if e["level"] == "SEVERE"], [])
 
-    def open(self, page, screen):
-        width, height, scale, touch = SCREENS[screen]
-        self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": touch})
-        self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch})
-        self.browser.get(pathlib.Path(page).as_uri())
-
     def assert_same(self, first, program, path="form"):
         if isinstance(program, list):
             self.assertEqual(len(first), len(program), path)
@@ -82,20 +74,33 @@ class FirstFrame(unittest.TestCase):
             self.assertEqual(first, program, STALE % path)
 
     def test_first_frame_shows_the_program_form(self):
-        for screen in SCREENS:
-            with self.subTest(screen=screen):
-                self.open(self.unstarted, screen)
+        for _, name, *screen in LAYOUTS:
+            with self.subTest(screen=name):
+                open_on(self.browser, self.unstarted, *screen)
                 first = self.browser.execute_script(SHOWN, ".bq-first")
                 # Nothing in it takes the focus, by key or by a click.
                 field = self.browser.find_element(By.CSS_SELECTOR, ".bq-first .bq-edit")
                 ActionChains(self.browser).send_keys(Keys.TAB).click(field).perform()
                 self.assertEqual(self.browser.execute_script("return document.activeElement.tagName"), "BODY")
 
-                self.open(PAGE, screen)
+                open_on(self.browser, PAGE, *screen)
                 WebDriverWait(self.browser, 10).until(lambda b: b.execute_script(READY))
                 self.assertFalse(self.browser.execute_script("return !!document.querySelector('.bq-first')"))
                 program = self.browser.execute_script(SHOWN, PROGRAM)
                 self.assert_same(first, program)
+
+    def test_program_that_cannot_start_leaves_no_drawn_form(self):
+        # A browser without DecompressionStream cannot unpack the program.
+        script = self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                              {"source": "delete window.DecompressionStream"})["identifier"]
+        try:
+            open_on(self.browser, PAGE, *LAYOUTS[0][2:])
+            WebDriverWait(self.browser, 10).until(lambda b: b.execute_script(
+                "return !document.querySelector('.bq-first')"))
+            self.assertFalse(self.browser.execute_script("return !!document.querySelector('.bq-form:not([hidden])')"))
+        finally:
+            self.browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+            self.browser.get_log("browser")  # the failure, reported
 
 
 if __name__ == "__main__":

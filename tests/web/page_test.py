@@ -141,7 +141,7 @@ class PageTest:
         names = self.js("return Array.from(document.querySelectorAll('input[type=text]'),"
                         " e => e.labels[0].textContent)")
         self.assertEqual(sorted(names), ["N\u00ba posiciones a desplazar", "Resultado", "Texto"])
-        # Only its own script runs, and it keeps nothing in the browser.
+        # Only its own scripts run, and it keeps nothing in the browser.
         policy = self.js("return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
         self.assertIn("default-src 'none'", policy)
         self.assertRegex(policy, r"script-src ('sha256-[A-Za-z0-9+/]{43}=' )+'wasm-unsafe-eval';")

@@ -13,6 +13,7 @@ import urllib.parse
 from chromium import Browser
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
 
 # TKey's values (platform/keys.h).
 KEYS = {1: Keys.TAB, 2: Keys.ENTER, 3: Keys.ESCAPE, 4: Keys.SPACE, 5: Keys.ARROW_LEFT, 6: Keys.ARROW_RIGHT,
@@ -93,6 +94,8 @@ def main():
         browser.execute_cdp_cmd("Browser.grantPermissions",
                                 {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         browser.get(url)
+        # The program starts a frame after the page has loaded.
+        WebDriverWait(browser, 30).until(lambda b: b.execute_script("return typeof BQT != 'undefined'"))
         return Driver(browser).run()
 
 

@@ -12,6 +12,7 @@ import tempfile
 
 try:
     from selenium import webdriver
+    from selenium.common.exceptions import NoSuchFrameException
     from selenium.webdriver.common.action_chains import ActionChains
 except ImportError:
     webdriver = None  # an engine that needs it says so when started
@@ -31,9 +32,11 @@ def not_run(reason):
 class Engine:
     """What a test asks of a browser. Elements are the driver's own handles,
     passed to and returned from js(). cannot names the checks this engine
-    cannot make, with the reason."""
+    cannot make, with the reason; unloaded, what js() raises when the page
+    it ran in goes away meanwhile (a link followed)."""
     name = ""
     cannot = {}
+    unloaded = ()
 
     def open(self, url):
         raise NotImplementedError
@@ -76,6 +79,7 @@ class Engine:
 
 class Selenium(Engine):
     """What classic WebDriver does the same in every engine."""
+    unloaded = (NoSuchFrameException,) if webdriver else ()
 
     def js(self, body, *args):
         return self.driver.execute_script(body, *args)

@@ -82,8 +82,11 @@ class PageTest:
 
     def wait(self, script, *args):
         for _ in range(100):
-            if self.js(script, *args):
-                return
+            try:
+                if self.js(script, *args):
+                    return
+            except self.engine.unloaded:
+                pass  # asked of the page a followed link is leaving
             time.sleep(0.1)
         self.fail("still false after 10 s: " + script)
 

@@ -46,7 +46,8 @@ def main(page, *first_frame):
                       block + '<script type="text/plain" id="bq-script">' + script + "</script>", text)
     if text.count("script-src 'unsafe-inline'") != 1:
         fail(page, "no script-src 'unsafe-inline' to name the scripts in")
-    text = text.replace("script-src 'unsafe-inline'", "script-src " + " ".join(map(sha256, SCRIPT.findall(text) + [script])))
+    hashes = " ".join(map(sha256, SCRIPT.findall(text) + [script]))
+    text = text.replace("script-src 'unsafe-inline'", "script-src " + hashes)
     if text.count(FIRST_FRAME) != 1 or text.count("</head>") != 1:
         fail(page, "no place for the first frame")
     frame = ""

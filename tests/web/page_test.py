@@ -26,7 +26,8 @@ COUNT = "N\u00ba posiciones a desplazar"
 RESULT = "Resultado"
 # In the program's form, not the one the page draws while the program starts.
 FOCUS_IN_SOURCE = ("var label = Array.from(document.querySelectorAll('label')).find(l => l.textContent == 'Texto');"
-                   " return !document.querySelector('.bq-first') && !!label && document.activeElement.id == label.htmlFor")
+                   " return !document.querySelector('.bq-first') && !!label"
+                   " && document.activeElement.id == label.htmlFor")
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -23,18 +23,17 @@ start() {
   window=$(wait_for_window "^$caption\$")
   [ -n "$window" ] || { echo "FAIL: the window did not appear"; cat "$x_session_dir/stderr"; exit 1; }
   xdotool windowactivate --sync "$window" 2>/dev/null
-  sleep 0.3
   [ -z "$x_session_wm" ] || x_session_wm_running || { echo "NOTE: the window manager has gone:"; cat "$x_session_dir/openbox.log"; }
 }
 
-# Waits for the program to end (up to 30 s); prints its exit code, or
-# "running".
+# ended: waits for the program to end (up to 30 s) and sets exit_code to its
+# exit code, or "running". Not in a subshell: only this shell can wait for it.
 ended() {
+  exit_code=running
   for _ in $(seq 300); do
-    kill -0 "$app" 2>/dev/null || { wait "$app"; echo $?; app=""; return; }
+    kill -0 "$app" 2>/dev/null || { wait "$app"; exit_code=$?; app=""; return; }
     sleep 0.1
   done
-  echo running
 }
 
 client() {  # client X|Y
@@ -43,9 +42,19 @@ client() {  # client X|Y
   xwininfo -id "$window" | awk -v want="Absolute upper-left $1:" '$0 ~ want {print $4}'
 }
 
+# Every step goes to the program through its X connection, in order, and each
+# check reads back through the program (a copy, a window it maps), so no step
+# needs a pause after it.
 click() {  # click X Y in client coordinates
-  xdotool mousemove --sync $(( $(client X) + $1 )) $(( $(client Y) + $2 )) click 1
-  sleep 0.1
+  local x=$(($(client X) + $1)) y=$(($(client Y) + $2)) X Y SCREEN WINDOW
+  # --sync waits for the pointer to move, and would wait for ever (xdotool's
+  # own limit is many seconds) where it already is.
+  eval "$(xdotool getmouselocation --shell)"
+  if [ "$X $Y" == "$x $y" ]; then
+    xdotool click 1
+  else
+    xdotool mousemove --sync "$x" "$y" click 1
+  fi
 }
 
 # A field's whole text, through the clipboard: field X Y. A marker goes on
@@ -64,7 +73,7 @@ field() {
 }
 result() { field 200 74; }
 
-key() { xdotool key --delay 30 "$@"; sleep 0.2; }
+key() { xdotool key --delay 30 "$@"; }
 
 # --- the window as the window manager sees it
 start
@@ -152,15 +161,18 @@ fi
 
 # Esc ends the program with exit code 0.
 key Escape
-check "Esc: exit code" 0 "$(ended)"
+ended
+check "Esc: exit code" 0 "$exit_code"
 
 # The window manager's close (Alt+F4 in openbox) and "Cerrar" do the same.
 start
 key alt+F4
-check "window manager close: exit code" 0 "$(ended)"
+ended
+check "window manager close: exit code" 0 "$exit_code"
 start
 click 339 102
-check "Cerrar: exit code" 0 "$(ended)"
+ended
+check "Cerrar: exit code" 0 "$exit_code"
 
 # Without a window manager there is no frame, and the window still centres.
 kill "$app" 2>/dev/null

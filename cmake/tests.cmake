@@ -22,7 +22,8 @@ set(BQ_TEST_WEB_SCALES 1.25 1.5)
 #         [SCRIPT test script arguments...] [PROPERTIES properties...])
 #
 # Builds the test program TARGET and adds its tests, labelled LABEL:
-# - DISCOVER: one test per GoogleTest case, listed by running the program.
+# - DISCOVER: one test per GoogleTest case, listed by running the program,
+#   named after it: shift_test's cases are shift.Case.name.
 # - NAME: one test that runs the whole program with ARGS; with DISCOVER, only
 #   where the cases cannot be listed (a page). On Qt it shows its windows on
 #   the offscreen platform; under Wine it needs the prefix.
@@ -69,7 +70,11 @@ function(bq_test target)
   endif()
 
   if(arg_DISCOVER AND NOT (EMSCRIPTEN AND arg_PAGE))
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${label} ${properties})
+    # Named after the program, shift_test's cases shift.Case.name, so that
+    # ctest -R finds a suite by the name its files carry.
+    string(REGEX REPLACE "_test$" "" suite_name ${target})
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX ${suite_name}.
+      PROPERTIES LABELS ${label} ${properties})
   elseif(arg_NAME)
     add_test(NAME ${arg_NAME} COMMAND ${program} ${arg_ARGS} ${filter})
     set_tests_properties(${arg_NAME} PROPERTIES LABELS ${label} ${properties})

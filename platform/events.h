@@ -34,9 +34,11 @@ bool KeyDown(TForm* form, TKey key, TShiftState shift);
 
 // --- What the system tells the layer.
 
-// The form is showing for the first time: its window is visible and its
-// outer size known (under a window manager, once it has framed the window),
-// and it may move itself. Once for each form.
+// The form is showing for the first time and its outer size is known, so it
+// may place itself by it. Once for each form. Qt: the window is visible, and
+// under a window manager framed by it. Win32: the window exists with its
+// frame but is not mapped yet, so it maps where it is placed. Web: the
+// element is in the page, in the task after it was shown.
 void Framed(TForm* form);
 // The form now stands on a screen of another density than the one it was
 // laid out for: it lays itself out again for it. Never for a form that stays

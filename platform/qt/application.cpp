@@ -1,5 +1,4 @@
 // The Qt application behind TApplication: start-up, loop and screen.
-#include "application.h"
 
 #include "backend.h"
 #include "cp1252.h"

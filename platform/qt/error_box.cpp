@@ -1,6 +1,5 @@
 // The error box: a QMessageBox whose message breaks anywhere when a run of it
 // is too long for a line, such as a count of hundreds of digits.
-#include "error_box.h"
 
 #include "backend.h"
 #include "cp1252.h"

@@ -1,6 +1,5 @@
 // The window behind a form: its frame, icon, placing and closing, and the
 // keys it offers the layer first.
-#include "form_window.h"
 
 #include "backend.h"
 #include "events.h"

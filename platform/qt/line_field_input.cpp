@@ -1,6 +1,6 @@
 // The field's input: keys, input methods, the mouse, the context menu and
 // the focus coming and going.
-#include "line_field_input.h"
+#include "line_field.h"
 
 #include "cp1252.h"
 

@@ -1,6 +1,6 @@
 // The field's geometry and painting: where its style puts the text, and the
 // view drawn there.
-#include "line_field_paint.h"
+#include "line_field.h"
 
 #include <QPainter>
 #include <QStyle>

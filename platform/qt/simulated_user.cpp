@@ -1,5 +1,5 @@
 // Drives the Qt backend as a user would, with Qt's own test events.
-#include "simulated_user.h"
+#include "backend_testing.h"
 
 #include "backend.h"
 #include "cp1252.h"

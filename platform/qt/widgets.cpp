@@ -1,6 +1,5 @@
 // The Qt widgets behind the layer's controls, and what forms and controls
 // share: bounds, font, text.
-#include "widgets.h"
 
 #include "backend.h"
 #include "cp1252.h"

@@ -1,5 +1,4 @@
 // The page behind TApplication: start-up, loop and screen.
-#include "application.h"
 
 #include "backend.h"
 #include "fonts.h"

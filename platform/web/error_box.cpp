@@ -1,5 +1,4 @@
 // The error box: a modal <dialog>, shown as an alert to screen readers.
-#include "error_box.h"
 
 #include "backend.h"
 #include "page.h"

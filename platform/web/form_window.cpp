@@ -1,6 +1,5 @@
 // The page's part behind a form: a section with a title bar, its caption and
 // icon, and the client area the controls are placed in.
-#include "form_window.h"
 
 #include "backend.h"
 #include "events.h"

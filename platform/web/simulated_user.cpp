@@ -1,6 +1,5 @@
 // Drives the web backend as a user would: the browser's own input, sent by
 // the harness outside the page (simulated_user.js), while the test waits.
-#include "simulated_user.h"
 
 #include "backend_testing.h"
 

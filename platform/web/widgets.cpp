@@ -1,6 +1,5 @@
 // The DOM elements behind the layer's controls, and what forms and controls
 // share: bounds, font, text.
-#include "widgets.h"
 
 #include "backend.h"
 #include "events.h"

@@ -1,5 +1,4 @@
 // The error box: a system message box.
-#include "error_box.h"
 
 #include "backend.h"
 #include "form_window.h"

@@ -1,6 +1,6 @@
 // Drives the Win32 backend as a user would: input messages posted to the
 // focused window go through the same loop code as the program's own.
-#include "simulated_user.h"
+#include "backend_testing.h"
 
 #include "application.h"
 #include "backend.h"

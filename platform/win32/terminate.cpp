@@ -1,7 +1,7 @@
 // No exception leaves an event (the layer reports them all), so the default
 // terminate handler's message would never be seen; it brings in the C++
 // demangler, some 45 KiB of the executable. This one ends the program alike.
-#include "terminate.h"
+#include <exception>
 
 #include <cstdlib>
 

@@ -1,6 +1,0 @@
-#pragma once
-
-// The Qt application behind TApplication: start-up, screen and loop, as
-// backend.h declares them; nothing more.
-
-#include "backend.h"

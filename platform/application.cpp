@@ -30,7 +30,8 @@ void TApplication::ComponentMade(TComponent* component)
         return;
     mainForm_ = form;
     platform::backend::SetMainForm(form->Handle());
-    platform::backend::SetApplicationTitle(Title);
+    if (platform::backend::Toolkit().applicationTitle)
+        platform::backend::SetApplicationTitle(Title);
 }
 
 void TApplication::ComponentGoing(TComponent* component)

@@ -37,6 +37,32 @@ template <class Row, std::size_t N> constexpr bool OneRowPerKind(const Row (&row
     return true;
 }
 
+// Where toolkits differ in what they can do. The layer and the tests read
+// this rather than asking which toolkit it is; a function below that one of
+// these covers does nothing where it is false.
+struct Abilities {
+    // Forms have a frame of their own (SetFrame) and stand where MoveOuter
+    // puts them; a page's style places its forms, with no frame to drag.
+    bool framedMovableForms = true;
+    // A loop of its own (RunLoop), and a modal box waited for until it
+    // closes; a page returns to the browser instead.
+    bool waits = true;
+    // Tab after a form's last control comes back to its first; a page hands
+    // the focus on to the browser.
+    bool tabWrapsInForm = true;
+    // Something outside the forms carries the program's title
+    // (SetApplicationTitle): a taskbar button of its own.
+    bool applicationTitle = false;
+    // Other layouts of a form for other screens (LayoutVariant).
+    bool layoutVariants = false;
+    // What a screen reader reads of an error box's text: all of it, what the
+    // box shows (a long text cut), or all of it with each run of blanks read
+    // as one.
+    enum class BoxReading { Whole, AsShown, BlanksAsOne } boxReading = BoxReading::Whole;
+};
+// This toolkit's; the same from start to end.
+const Abilities& Toolkit();
+
 // Starts the toolkit; a second call does nothing. Throws std::runtime_error
 // when it cannot start.
 void Initialize();
@@ -44,7 +70,7 @@ void Initialize();
 int ScreenDpi();
 // Which of a form's stored descriptions fits the screen: empty for the
 // form's own, or the name of a variant made for another kind of screen
-// ("touch"), which a form without it ignores. Qt and Win32 have none.
+// ("touch"), which a form without it ignores. Where Toolkit().layoutVariants.
 std::string LayoutVariant();
 // The primary screen, in desktop coordinates.
 TRect PrimaryScreen();
@@ -117,8 +143,7 @@ struct FrameStyle {
     bool maximize = true;
 };
 // A form's frame, set before its first SetClientSize, which sets the client
-// size under a fixed frame too. Nothing on the web: a page's form has no frame to
-// drag, menu or buttons.
+// size under a fixed frame too. Where Toolkit().framedMovableForms.
 void SetFrame(Handle* form, const FrameStyle& style);
 // A form's icon from the executable's icon resource `name`; nothing happens
 // when there is none.
@@ -135,7 +160,7 @@ bool Visible(Handle* form);
 // The form's frame around its client area, in desktop coordinates.
 TRect OuterRect(Handle* form);
 // Moves the form's frame to a desktop position, from events::Framed on too.
-// A page, where the browser places each form, leaves it where it is.
+// Where Toolkit().framedMovableForms.
 void MoveOuter(Handle* form, int left, int top);
 
 // Runs the event loop until QuitLoop, which closes no form. Qt and Win32

@@ -123,14 +123,16 @@ void TForm::SetUpWindow()
     const ObjectDescription& form = layout_.form;
     CheckKeys(form, KindOf(backend::Kind::Form));
     Name = form.name;
-    backend::SetFrame(Handle(), Frame(form));
+    const bool framed = backend::Toolkit().framedMovableForms;
+    if (framed)
+        backend::SetFrame(Handle(), Frame(form));
     backend::SetText(Handle(), form.Get("Caption"));
     if (form.Has("Icon"))
         backend::SetIcon(Handle(), form.Get("Icon"));
     position_ = OneOf(form, "Position", {"poScreenCenter", "poDesigned"}) == "poScreenCenter"
         ? TPosition::poScreenCenter
         : TPosition::poDesigned;
-    if (position_ == TPosition::poDesigned)
+    if (framed && position_ == TPosition::poDesigned)
         backend::MoveOuter(Handle(), form.GetInt("Left"), form.GetInt("Top"));
 }
 
@@ -182,7 +184,7 @@ void TForm::SetTabOrder()
 
 FormDescription TForm::Shape() const
 {
-    const std::string variant = backend::LayoutVariant();
+    const std::string variant = backend::Toolkit().layoutVariants ? backend::LayoutVariant() : "";
     if (variant.empty())
         return layout_;
     const auto data = platform::FindResource(layout_.form.type + "." + variant);
@@ -270,7 +272,7 @@ void TForm::Show()
 
 void TForm::Place()
 {
-    if (position_ != TPosition::poScreenCenter)
+    if (position_ != TPosition::poScreenCenter || !backend::Toolkit().framedMovableForms)
         return;
     const TRect outer = backend::OuterRect(Handle());
     const TRect screen = backend::PrimaryScreen();

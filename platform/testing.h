@@ -4,6 +4,7 @@
 // event simulation (backend_testing.h), and the few steps that take the
 // layer's controls instead of their handles.
 
+#include "backend.h"
 #include "backend_testing.h"
 #include "controls.h"
 
@@ -12,6 +13,10 @@
 class TForm;
 
 namespace platform::testing {
+
+// What the toolkit can do, for the cases that differ.
+using backend::Abilities;
+using backend::Toolkit;
 
 using backend::testing::MessageBoxSeen;
 using backend::testing::Paste;

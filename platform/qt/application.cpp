@@ -47,7 +47,13 @@ void Initialize()
 
 int ScreenDpi() { return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()); }
 
-// One layout serves every screen.
+// Each window shows its own caption, and one layout serves every screen.
+const Abilities& Toolkit()
+{
+    static constexpr Abilities qt;
+    return qt;
+}
+
 std::string LayoutVariant() { return {}; }
 
 TRect PrimaryScreen()
@@ -56,7 +62,7 @@ TRect PrimaryScreen()
     return {screen.x(), screen.y(), screen.width(), screen.height()};
 }
 
-// Each window shows its own caption; nothing else stands for the program.
+// Not called (Toolkit): each window shows its own caption.
 void SetApplicationTitle(const std::string&) {}
 
 void SetMainForm(Handle*) {}

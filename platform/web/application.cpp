@@ -37,6 +37,19 @@ void Initialize()
 // The page's device pixels per CSS pixel, browser zoom included, as a density.
 int ScreenDpi() { return static_cast<int>(std::lround(96 * bq_device_pixel_ratio())); }
 
+// The browser places the forms and waits for the page's events; the focus
+// goes on to the browser after the last control; a browser reads a run of
+// blanks as one.
+const Abilities& Toolkit()
+{
+    static constexpr Abilities web {.framedMovableForms = false,
+        .waits = false,
+        .tabWrapsInForm = false,
+        .layoutVariants = true,
+        .boxReading = Abilities::BoxReading::BlanksAsOne};
+    return web;
+}
+
 // A coarse pointer or a narrow page takes the layout made for touch.
 std::string LayoutVariant()
 {
@@ -47,7 +60,7 @@ std::string LayoutVariant()
 
 TRect PrimaryScreen() { return {0, 0, bq_screen_width(), bq_screen_height()}; }
 
-// The page's title is the main form's caption.
+// Not called (Toolkit): the page's title is the main form's caption.
 void SetApplicationTitle(const std::string&) {}
 
 void SetMainForm(Handle* form) { bq_set_main_form(form ? form->element : 0); }

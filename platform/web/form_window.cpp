@@ -49,8 +49,8 @@ Handle* CreateForm(TForm* form)
 
 void SetClientSize(Handle* form, TSize size) { bq_set_client_size(form->element, size.Width, size.Height); }
 
-// The page has no frame to style: the title bar shows the caption and icon,
-// and the form keeps its size.
+// Not called (Toolkit): the page has no frame to style; the title bar shows
+// the caption and icon, and the form keeps its size.
 void SetFrame(Handle*, const FrameStyle&) {}
 
 void SetIcon(Handle* form, std::string_view name)
@@ -82,7 +82,7 @@ TRect OuterRect(Handle* form)
     return {rect[0], rect[1], rect[2], rect[3]};
 }
 
-// The page's style centres the form; a position the layer asks for is moot.
+// Not called (Toolkit): the page's style centres the form.
 void MoveOuter(Handle*, int, int) {}
 
 }  // namespace platform::backend

@@ -169,7 +169,14 @@ int ScreenDpi()
     return dpi;
 }
 
-// One layout serves every screen.
+// The application window carries the title on the taskbar; a message box
+// reads as it shows; one layout serves every screen.
+const Abilities& Toolkit()
+{
+    static constexpr Abilities win32 {.applicationTitle = true, .boxReading = Abilities::BoxReading::AsShown};
+    return win32;
+}
+
 std::string LayoutVariant() { return {}; }
 
 TRect PrimaryScreen() { return {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }

@@ -27,15 +27,10 @@ using Reports = std::vector<std::string>;
 
 namespace {
 
-// Where a page cannot keep a promise: the browser places its forms, and the
-// page cannot wait, neither for its error box nor in a loop of its own.
-#ifdef __EMSCRIPTEN__
-constexpr bool kMovesForms = false;
-constexpr bool kWaits = false;
-#else
-constexpr bool kMovesForms = true;
-constexpr bool kWaits = true;
-#endif
+// The promises a toolkit keeps only where it can (a page neither places its
+// forms nor waits).
+const bool kMovesForms = backend::Toolkit().framedMovableForms;
+const bool kWaits = backend::Toolkit().waits;
 
 // The layer's side: what the backend reported, in order, each with the name
 // of the form or control it names; and the layer's answers.

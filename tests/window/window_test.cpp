@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace t = platform::testing;
+using Reading = t::Abilities::BoxReading;
 
 namespace {
 
@@ -89,13 +90,9 @@ TEST_F(MainWindow, ScreenReadersNameFieldsByTheirLabelsAndButtonsByCaption)
 
 TEST_F(MainWindow, TabOrderRunsThroughTheCheckedRadioButtonBothWays)
 {
-#ifdef __EMSCRIPTEN__
     // A page hands the focus on to the browser after its last control; the
     // way back starts from there.
-    TWinControl* const wrapped = nullptr;
-#else
-    TWinControl* const wrapped = form->txtTextoIntroducido;
-#endif
+    TWinControl* const wrapped = t::Toolkit().tabWrapsInForm ? form->txtTextoIntroducido : nullptr;
     TWinControl* const forwards[] = {
         form->txtNumSumar, form->opSumar, form->bCalcular, form->txtTextoResultado, form->Button1, wrapped};
     for (TWinControl* expected : forwards) {
@@ -300,19 +297,21 @@ TEST_F(MainWindow, LongCountTextsFitTheErrorBoxWhichReadsAsTheMessage)
         const auto boxes = PressCalcular();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].shown, shown) << count.size();
-#ifdef _WIN32
-        // A Windows message box reads as it shows, and breaks nowhere in a
-        // long run of blanks.
-        EXPECT_EQ(boxes[0].text, shown) << count.size();
-        EXPECT_TRUE(boxes[0].fitsOnScreen || count == huge) << count.size();
-#elif defined(__EMSCRIPTEN__)
-        // A browser reads a run of blanks as one.
-        EXPECT_EQ(boxes[0].text, count == huge ? message("7 x") : full) << count.size();
-        EXPECT_TRUE(boxes[0].fitsOnScreen) << count.size();
-#else
-        EXPECT_EQ(boxes[0].text, full) << count.size();
-        EXPECT_TRUE(boxes[0].fitsOnScreen) << count.size();
-#endif
+        switch (t::Toolkit().boxReading) {
+        case Reading::AsShown:
+            // A Windows message box breaks nowhere in a long run of blanks.
+            EXPECT_EQ(boxes[0].text, shown) << count.size();
+            EXPECT_TRUE(boxes[0].fitsOnScreen || count == huge) << count.size();
+            break;
+        case Reading::BlanksAsOne:
+            EXPECT_EQ(boxes[0].text, count == huge ? message("7 x") : full) << count.size();
+            EXPECT_TRUE(boxes[0].fitsOnScreen) << count.size();
+            break;
+        case Reading::Whole:
+            EXPECT_EQ(boxes[0].text, full) << count.size();
+            EXPECT_TRUE(boxes[0].fitsOnScreen) << count.size();
+            break;
+        }
         EXPECT_EQ(form->txtNumSumar->Text(), count);
     }
 }

@@ -206,14 +206,21 @@ TEST_F(Contract, WhatTheLayerSetsIsKeptAndRaisesNothing)
 {
     Handle* form = Form("A");
     EXPECT_FALSE(backend::Visible(form));
-    Handle* label = Control(form, Kind::Label, "l", {8, 8, 60, 20});
-    Handle* edit = Control(form, Kind::Edit, "e", {8, 32, 200, 20});
-    Handle* button = Control(form, Kind::Button, "b", {8, 56, 80, 24});
-    Handle* radio = Control(form, Kind::RadioButton, "r", {8, 84, 80, 20});
-    backend::SetTabOrder({edit, button, radio});
+    // One control of every kind, one below the other.
+    std::vector<Handle*> all {form}, stops;
+    for (int each = 0; each < static_cast<int>(Kind::Count); ++each)
+        if (const auto kind = static_cast<Kind>(each); kind != Kind::Form) {
+            all.push_back(Control(form, kind, "c" + std::to_string(each), {8, 8 + 28 * (each - 1), 200, 24}));
+            if (kind != Kind::Label)
+                stops.push_back(all.back());
+        }
+    Handle* const edit = all[static_cast<int>(Kind::Edit)];
+    Handle* const button = all[static_cast<int>(Kind::Button)];
+    Handle* const radio = all[static_cast<int>(Kind::RadioButton)];
+    Handle* const label = all[static_cast<int>(Kind::Label)];
+    backend::SetTabOrder(stops);
     const std::string text = "N\xBA 1 & <b>\x80\xFF";
     const std::string longText(300, 'x');
-    Handle* const all[] = {form, label, edit, button, radio};
     // Before the windows show, and again once they do.
     for (const bool shown : {false, true}) {
         for (Handle* handle : all)

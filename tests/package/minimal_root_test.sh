@@ -4,9 +4,9 @@
 # (mmdebstrap: the essential packages and APT, from this machine's Debian
 # release and apt sources), the program started there on an Xvfb outside it
 # and its window checked, purged; then the previous version installed with
-# the recommended packages, upgraded to this one, started and purged. Each purge leaves the system's
-# files as they were before the install. The system is thrown away at the
-# end; this machine's packages are not touched. Needs root (chroot and
+# the recommended packages, upgraded to this one, started and purged. Each
+# purge leaves the system's files as they were before the install. The
+# system is thrown away at the end; this machine's packages are not touched. Needs root (chroot and
 # mounts, in a mount namespace of its own); without it, or without
 # mmdebstrap, the test says so and is skipped (77).
 set -uo pipefail
@@ -36,7 +36,7 @@ if [ "${1:-}" == --inside ]; then
   in_root() { chroot "$root" "${root_env[@]}" "$@"; }
   # Without the recommended packages, as piuparts installs: what the
   # package depends on must be enough. (With them APT would also bring
-  # systemd and D-Bus, whose purge leaves their files.)
+  # systemd, whose purge leaves files of its own and of mount behind.)
   apt_in_root() {
     echo "--- apt-get $*" >>"$log"
     in_root apt-get -y -q --no-install-recommends "$@" >>"$log" 2>&1

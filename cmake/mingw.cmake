@@ -2,13 +2,14 @@
 # everything linked in statically, so no MinGW DLL goes with the program.
 # Release builds are optimised for size.
 #
-# The program alone (-DBQ_BUILD_TESTS=OFF) takes the win32 thread model,
-# which links no winpthread; GoogleTest needs std::mutex, which only the
-# posix thread model has, so builds with tests take that one. The choice is
-# cached and handed to CMake's compiler checks, which see no BQ_BUILD_TESTS.
+# The program alone (-DBQ_BUILD_TESTS=OFF or -DBUILD_TESTING=OFF) takes the
+# win32 thread model, which links no winpthread; GoogleTest needs std::mutex,
+# which only the posix thread model has, so builds with tests take that one.
+# The choice is cached and handed to CMake's compiler checks, which see no
+# BQ_BUILD_TESTS.
 set(CMAKE_SYSTEM_NAME Windows)
 if(NOT BQ_MINGW_THREADS)
-  if(DEFINED BQ_BUILD_TESTS AND NOT BQ_BUILD_TESTS)
+  if((DEFINED BQ_BUILD_TESTS AND NOT BQ_BUILD_TESTS) OR (DEFINED BUILD_TESTING AND NOT BUILD_TESTING))
     set(BQ_MINGW_THREADS win32)
   else()
     set(BQ_MINGW_THREADS posix)

@@ -3,8 +3,9 @@
 # in a throwaway system: a private mount namespace in which /etc, /usr and
 # /var are overlays whose writes land in a temporary folder. The machine's
 # own packages stay as they were, a copy of the program installed on it
-# among them. The namespace needs root; without it the test says so and is
-# skipped (77).
+# among them. Fast, on the whole machine as it is; minimal_root_test.sh
+# installs into a minimal system, where a missing dependency shows. The
+# namespace needs root; without it the test says so and is skipped (77).
 set -uo pipefail
 
 # --inside DEB: the part that runs in the namespace.
@@ -67,13 +68,15 @@ deb=$(ls "$work"/*.deb 2>/dev/null | head -1)
 check "package built" yes "$([ -f "$deb" ] && echo yes)"
 [ -f "$deb" ] || { finish_checks; exit; }
 
-packages=$(dpkg -l)
+# Only this package, as the machine has it: other installs may run meanwhile.
+installed=$(dpkg-query -W -f='${Status} ${Version}' brenvik-quilmera 2>&1)
 program=$(ls -l /usr/bin/brenvik-quilmera 2>&1)
 mkdir "$work/system"
 unshare --mount --propagation private bash "$here/apt_test.sh" --inside "$deb" "$work/system"
 status=$?
 [ $status -eq 77 ] && exit 77
 check "in the throwaway system" 0 $status
-check "this machine's packages are as they were" "$packages" "$(dpkg -l)"
+check "this machine's brenvik-quilmera package is as it was" "$installed" \
+  "$(dpkg-query -W -f='${Status} ${Version}' brenvik-quilmera 2>&1)"
 check "this machine's /usr/bin/brenvik-quilmera is as it was" "$program" "$(ls -l /usr/bin/brenvik-quilmera 2>&1)"
 finish_checks

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and validates the desktop files,
 # then builds the Debian package, checks it with lintian and unpacks it into
-# a scratch root. apt_test.sh installs it with APT.
+# a scratch root. apt_test.sh and minimal_root_test.sh install it with APT.
 set -uo pipefail
 build=$(cd "${1:?usage: package_test.sh BUILD_DIR VERSION}" && pwd)
 version=${2:?usage: package_test.sh BUILD_DIR VERSION}

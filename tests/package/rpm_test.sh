@@ -20,11 +20,15 @@ rpm=$work/brenvik-quilmera-$version-1.x86_64.rpm
 check "package built as brenvik-quilmera-VERSION-1.x86_64.rpm" yes "$([ -f "$rpm" ] && echo yes)"
 check "name, version, release, licence" "brenvik-quilmera $version 1 MIT" \
   "$(rpm -qp --qf '%{NAME} %{VERSION} %{RELEASE} %{LICENSE}' "$rpm" 2>&1)"
-# What rpm -qi and dnf show besides: a group, the Wayland plugin
-# recommended as the .deb does, and no relocation.
-for tag in "GROUP|Productivity/Text/Utilities" "RECOMMENDS|qt6-qtwayland" "PREFIXES|(none)"; do
+# What rpm -qi and dnf show besides: a group and no relocation.
+for tag in "GROUP|Productivity/Text/Utilities" "PREFIXES|(none)"; do
   check "${tag%%|*}" "${tag#*|}" "$(rpm -qp --qf "%{${tag%%|*}}" "$rpm" 2>&1)"
 done
+# What the .deb recommends (the font, Qt's translations, its Wayland plugin),
+# each by Fedora's name or openSUSE's.
+check "recommends, by Fedora's and openSUSE's names" \
+  "(liberation-sans-fonts or liberation-fonts)|(qt6-qttranslations or qt6-translations)|(qt6-qtwayland or qt6-wayland)" \
+  "$(rpm -qp --recommends "$rpm" 2>&1 | paste -sd '|')"
 
 expected=$(printf '/usr/%s\n' "${package_files[@]}" share/licenses/brenvik-quilmera/LICENSE | sort)
 check "files: the program's and the licence, no folder of another package" "$expected" \

@@ -7,7 +7,7 @@
 // warm-up rounds (the undo history filling up to its budget) the heap must
 // level off: it fails when the later half of the rounds holds more than the
 // earlier half by more than MARGIN KiB (medians of each half).
-//   leak_bench [ROUNDS] [MARGIN_KIB]    40 rounds and 256 KiB unless told
+//   leak_bench [ROUNDS] [MARGIN_KIB]    40 rounds and 16 KiB unless told
 #include "UnidadMenuPrincipal.h"
 #include "handle.h"
 #include "testing.h"
@@ -50,7 +50,6 @@ void Round(TformMenuPrincipal& form, int round)
 {
     QWidget* source = Widget(form.txtTextoIntroducido);
     QWidget* result = Widget(form.txtTextoResultado);
-    QWidget* count = Widget(form.txtNumSumar);
 
     // A 1 MiB paste over the source's whole text, and "Calcular".
     form.txtTextoIntroducido->SetFocus();
@@ -72,15 +71,14 @@ void Round(TformMenuPrincipal& form, int round)
     Keys(source, QKeySequence::Undo);
     Keys(source, QKeySequence::Redo);
 
-    // A count that is no integer: the error box, closed as a user would.
-    form.txtNumSumar->SetFocus();
-    Keys(count, QKeySequence::SelectAll);
-    t::Type("7 x");
+    // A count that is no integer: the error box, closed as a user would. The
+    // count is set as the program sets a text, which forgets the field's undo
+    // steps: typed, each round's steps would stay within the history's budget,
+    // a few hundred bytes a round.
+    form.txtNumSumar->SetText("7 x");
     if (t::WithMessageBoxes([&] { t::Click(form.bCalcular); }).size() != 1)
         std::fprintf(stderr, "warning: round %d showed no error box\n", round);
-    form.txtNumSumar->SetFocus();
-    Keys(count, QKeySequence::SelectAll);
-    t::Type("3");
+    form.txtNumSumar->SetText("3");
 
     // Both fields cleared.
     for (QWidget* field : {source, result}) {
@@ -105,7 +103,7 @@ double Median(std::vector<double> values)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::stoi(argv[1]) : 40;
-    const double margin = argc > 2 ? std::stod(argv[2]) : 256;
+    const double margin = argc > 2 ? std::stod(argv[2]) : 16;
     if (rounds < 8 || margin < 0) {
         std::fprintf(stderr, "usage: %s [ROUNDS (8 or more)] [MARGIN_KIB]\n", argv[0]);
         return 2;

@@ -23,7 +23,8 @@ TEST(DescriptionText, EscapesStandForABytesOnlyWhenWhole)
         {"\\x4", "\\x4"},  // too short at the end
         {"\\xG1", "\\xG1"},
         {"\\x4g", "\\x4g"},
-        {"\\n\\", "\\n\\"},
+        {"\\x/1", "\\x/1"},
+        {"\\n12\\", "\\n12\\"},
     };
     for (const auto& [stored, read] : cases)
         EXPECT_EQ(Value(stored).Get("Key"), read) << stored;

@@ -40,13 +40,21 @@ QString Text(std::size_t size, int round)
     return text;
 }
 
+// A round that did not do what it says measures nothing.
+bool Check(bool done, const char* what, int round)
+{
+    if (!done)
+        std::fprintf(stderr, "FAIL: round %d: %s\n", round + 1, what);
+    return done;
+}
+
 void Keys(QWidget* widget, QKeySequence::StandardKey key)
 {
     QTest::keySequence(widget, QKeySequence(key));
     t::ProcessEvents();
 }
 
-void Round(TformMenuPrincipal& form, int round)
+bool Round(TformMenuPrincipal& form, int round)
 {
     QWidget* source = Widget(form.txtTextoIntroducido);
     QWidget* result = Widget(form.txtTextoResultado);
@@ -58,11 +66,14 @@ void Round(TformMenuPrincipal& form, int round)
     Keys(source, QKeySequence::Paste);
     t::Click(round % 2 ? form.opRestar : form.opSumar);
     t::Click(form.bCalcular);
+    bool done = Check(form.txtTextoIntroducido->Text().size() == kPaste, "the paste", round) &&
+        Check(form.txtTextoResultado->Text().size() == kPaste, "Calcular", round);
 
     // The result copied.
     form.txtTextoResultado->SetFocus();
     Keys(result, QKeySequence::SelectAll);
     Keys(result, QKeySequence::Copy);
+    done = done && Check(QApplication::clipboard()->text().size() == kPaste, "the copy", round);
 
     // Typing at the source's end, undone and done again.
     form.txtTextoIntroducido->SetFocus();
@@ -70,14 +81,14 @@ void Round(TformMenuPrincipal& form, int round)
     t::Type("hola");
     Keys(source, QKeySequence::Undo);
     Keys(source, QKeySequence::Redo);
+    done = done && Check(form.txtTextoIntroducido->Text().ends_with("hola"), "typing, undo and redo", round);
 
     // A count that is no integer: the error box, closed as a user would. The
     // count is set as the program sets a text, which forgets the field's undo
     // steps: typed, each round's steps would stay within the history's budget,
     // a few hundred bytes a round.
     form.txtNumSumar->SetText("7 x");
-    if (t::WithMessageBoxes([&] { t::Click(form.bCalcular); }).size() != 1)
-        std::fprintf(stderr, "warning: round %d showed no error box\n", round);
+    done = done && Check(t::WithMessageBoxes([&] { t::Click(form.bCalcular); }).size() == 1, "the error box", round);
     form.txtNumSumar->SetText("3");
 
     // Both fields cleared.
@@ -89,6 +100,9 @@ void Round(TformMenuPrincipal& form, int round)
     QApplication::clipboard()->clear();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     t::ProcessEvents();
+    return done &&
+        Check(form.txtTextoIntroducido->Text().empty() && form.txtTextoResultado->Text().empty(), "clearing the fields",
+            round);
 }
 
 double Median(std::vector<double> values)
@@ -116,15 +130,11 @@ int main(int argc, char** argv)
 
     std::vector<double> live;  // KiB after each round
     for (int round = 0; round < rounds; ++round) {
-        Round(form, round);
+        if (!Round(form, round))
+            return 1;
         live.push_back(static_cast<double>(mallinfo2().uordblks) / 1024);
         std::printf("round %d\tlive heap (KiB)\t%.0f\n", round + 1, live.back());
     }
-    if (form.txtTextoIntroducido->Text() != "" || form.txtNumSumar->Text() != "3") {
-        std::fprintf(stderr, "FAIL: the rounds did not leave the window as they found it\n");
-        return 1;
-    }
-
     // A quarter of the rounds warm up; the rest are split in two halves.
     const auto warm = live.begin() + rounds / 4;
     const auto middle = warm + (live.end() - warm) / 2;

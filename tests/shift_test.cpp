@@ -42,6 +42,7 @@ TEST(StrToInt, RefusesEverythingElseWithTheTextInTheMessage)
         "-$5",      "+0x5",        "$-5",         "1e3",       "7.0",        "abc",
         "$G",       "0x1G",        "2147483648",  "-2147483649",             "$100000000",
         "$123456789", "99999999999999999999999999", "00x5",      "\xBA" "7",
+        "$1g",
         "7\0"s,     "\0"s "7",     "7\0" "8"s,
     };
     // clang-format on

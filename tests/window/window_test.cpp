@@ -1,5 +1,6 @@
 // The main window driven as a user would, through the layer's test driver.
 #include "UnidadMenuPrincipal.h"
+#include "focused_key.h"
 #include "layout_rules.h"
 #include "testing.h"
 
@@ -98,6 +99,12 @@ TEST_F(MainWindow, TabOrderRunsThroughTheCheckedRadioButtonBothWays)
 #endif
     TWinControl* const forwards[] = {
         form->txtNumSumar, form->opSumar, form->bCalcular, form->txtTextoResultado, form->Button1, wrapped};
+    // The layer's own list, whose first the form focuses when it first shows.
+    const auto stops = [&](TWinControl* radio) {
+        return std::vector<TWinControl*> {form->txtTextoIntroducido, form->txtNumSumar, radio, form->bCalcular,
+            form->txtTextoResultado, form->Button1};
+    };
+    EXPECT_EQ(form->TabStops(), stops(form->opSumar));
     for (TWinControl* expected : forwards) {
         t::PressKey(TKey::Tab);
         EXPECT_EQ(t::FocusedControl(form.get()), expected) << (expected ? expected->Name : "none");
@@ -114,6 +121,7 @@ TEST_F(MainWindow, TabOrderRunsThroughTheCheckedRadioButtonBothWays)
     t::PressKey(TKey::Tab);
     EXPECT_EQ(t::FocusedControl(form.get()), form->opRestar);
     EXPECT_FALSE(form->opSumar->Checked());
+    EXPECT_EQ(form->TabStops(), stops(form->opRestar));
     t::PressKey(TKey::Tab);
     EXPECT_EQ(t::FocusedControl(form.get()), form->bCalcular);
 }
@@ -178,10 +186,13 @@ TEST_F(MainWindow, ToggledComesForEachRadioButtonTheUserChanged)
 
 TEST_F(MainWindow, EscWithoutModifiersClosesFromAnyControl)
 {
-    for (TWinControl* control : form->TabStops()) {
+    TWinControl* const controls[] = {form->txtTextoIntroducido, form->txtNumSumar, form->opSumar, form->opRestar,
+        form->bCalcular, form->txtTextoResultado, form->Button1};
+    for (TWinControl* control : controls) {
         form->Show();
         control->SetFocus();
         t::ProcessEvents();
+        ASSERT_EQ(t::FocusedControl(form.get()), control) << control->Name;
         t::PressKey(TKey::Escape, {.Shift = true});
         t::PressKey(TKey::Escape, {.Ctrl = true});
         t::PressKey(TKey::Escape, {.Alt = true});
@@ -213,6 +224,39 @@ TEST_F(MainWindow, EnterPressesOnlyTheFocusedButton)
     form->Button1->SetFocus();
     t::PressKey(TKey::Enter);
     EXPECT_FALSE(form->Visible());
+}
+
+// Esc and Enter go to the form first. What it takes (Esc without modifiers
+// for Cerrar, Enter on a button) goes no further: the control that has the
+// focus never gets it too. The rest goes on to that control.
+TEST_F(MainWindow, KeysTheFormTakesGoNoFurther)
+{
+    Fill("abc", "1", true);
+    const struct {
+        TWinControl* focused;
+        TKey key;
+        TShiftState shift;
+        bool taken;
+    } cases[] = {
+        {form->txtTextoIntroducido, TKey::Escape, {}, true},
+        {form->opSumar, TKey::Escape, {}, true},
+        {form->txtTextoIntroducido, TKey::Escape, {.Shift = true}, false},
+        {form->bCalcular, TKey::Escape, {.Ctrl = true}, false},
+        {form->bCalcular, TKey::Enter, {}, true},
+        {form->Button1, TKey::Enter, {}, true},
+        {form->txtNumSumar, TKey::Enter, {}, false},
+        {form->opSumar, TKey::Enter, {}, false},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.focused->Name + (c.shift.Shift ? " Shift+" : c.shift.Ctrl ? " Ctrl+" : " ") +
+            (c.key == TKey::Escape ? "Esc" : "Enter");
+        form->Show();
+        c.focused->SetFocus();
+        t::ProcessEvents();
+        ASSERT_EQ(t::FocusedControl(form.get()), c.focused) << what;
+        EXPECT_EQ(FocusedControlGot(c.key, [&] { t::PressKey(c.key, c.shift); }), !c.taken) << what;
+    }
+    EXPECT_EQ(form->txtTextoResultado->Text(), "bcd");
 }
 
 TEST_F(MainWindow, FieldTextIsSelectedOnFocusExceptByLeftClick)

@@ -71,11 +71,10 @@ TEST(CodePage1252, WhatTheCodePageLacksBecomesOneQuestionMarkEach)
     const std::pair<std::u16string, std::string> cases[] = {
         {u"a\u4E2Db", "a?b"},  // outside the code page
         {u"\u0080\u009F", "??"},  // C1 controls the code page puts letters at
-        // Either side of each range's end.
-        {u"\u007F\u0080", "\x7F?"},
-        {u"\u009F\u00A0", "?\xA0"},
-        {u"\u00FF\u0100", "\xFF?"},  // U+0100 is no code 0
-        {u"\u0081\u0080", "\x81?"},
+        {u"\u007F\u0080", "\x7F?"},  // either side of ASCII's end,
+        {u"\u009F\u00A0", "?\xA0"},  // of the C1 controls' end,
+        {u"\u00FF\u0100", "\xFF?"},  // and of Latin-1's: U+0100 is no code 0
+        {u"\u0081\u0080", "\x81?"},  // an unassigned code's control, not its neighbour
         {u"c\U0001F600d", "c?d"},  // a surrogate pair is one character
         {u"\xD800", "?"},  // a lone high surrogate
         {u"x\xDC00y", "x?y"},  // a lone low surrogate
@@ -87,10 +86,10 @@ TEST(CodePage1252, WhatTheCodePageLacksBecomesOneQuestionMarkEach)
         {u"e\u0301", "e?"},  // not composed: the mark is a character of its own
         {u"\u2122\u2013\u20AC", "\x99\x96\x80"},
         // Past runs of ASCII, which go four units at a time.
+        {u"\x7F\x7F\x7F\x7F\x80", "\x7F\x7F\x7F\x7F?"},  // ASCII's last, then U+0080
+        {u"abc\u0100defgh", "abc?defgh"},  // its high byte makes U+0100 no ASCII
         {u"abcdefgh\u00E9ijk\u4E2Dlmnopqr", "abcdefgh\xE9ijk?lmnopqr"},
         {u"abcd\U0001F600efgh", "abcd?efgh"},
-        {u"\x7F\x7F\x7F\x7F\x80", "\x7F\x7F\x7F\x7F?"},
-        {u"abc\u0100defgh", "abc?defgh"},  // its high byte makes U+0100 no ASCII
     };
     for (const auto& [text, bytes] : cases)
         EXPECT_EQ(cp::FromUtf16(text), bytes) << testing::PrintToString(bytes);

@@ -7,8 +7,11 @@
 namespace {
 
 EM_JS(void, watch_focused_key, (int escape), {
-    var watch = {element: document.activeElement, key: escape ? "Escape" : "Enter", seen: false};
-    watch.listener = function(event) { watch.seen = watch.seen || event.key === watch.key; };
+    var watch = {};
+    watch.element = document.activeElement;
+    watch.key = escape ? "Escape" : "Enter";
+    watch.seen = false;
+    watch.listener = function(event) { watch.seen = watch.seen || event.key == watch.key; };
     if (watch.element)
         watch.element.addEventListener("keydown", watch.listener);
     BQ.focusedKeyWatch = watch;

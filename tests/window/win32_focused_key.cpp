@@ -33,8 +33,8 @@ bool FocusedControlGot(TKey key, const std::function<void()>& press)
     watched = key == TKey::Escape ? VK_ESCAPE : VK_RETURN;
     seen = false;
     if (focused)
-        previous = reinterpret_cast<WNDPROC>(
-            ::SetWindowLongPtrA(focused, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Watch)));
+        previous =
+            reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(focused, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Watch)));
     press();
     if (focused)
         ::SetWindowLongPtrA(focused, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));

@@ -233,28 +233,27 @@ TEST_F(MainWindow, KeysTheFormTakesGoNoFurther)
 {
     Fill("abc", "1", true);
     const struct {
+        const char* what;
         TWinControl* focused;
         TKey key;
         TShiftState shift;
         bool taken;
     } cases[] = {
-        {form->txtTextoIntroducido, TKey::Escape, {}, true},
-        {form->opSumar, TKey::Escape, {}, true},
-        {form->txtTextoIntroducido, TKey::Escape, {.Shift = true}, false},
-        {form->bCalcular, TKey::Escape, {.Ctrl = true}, false},
-        {form->bCalcular, TKey::Enter, {}, true},
-        {form->Button1, TKey::Enter, {}, true},
-        {form->txtNumSumar, TKey::Enter, {}, false},
-        {form->opSumar, TKey::Enter, {}, false},
+        {"Esc in a field", form->txtTextoIntroducido, TKey::Escape, {}, true},
+        {"Esc on a radio button", form->opSumar, TKey::Escape, {}, true},
+        {"Shift+Esc", form->txtTextoIntroducido, TKey::Escape, {.Shift = true}, false},
+        {"Ctrl+Esc", form->bCalcular, TKey::Escape, {.Ctrl = true}, false},
+        {"Enter on Calcular", form->bCalcular, TKey::Enter, {}, true},
+        {"Enter on Cerrar", form->Button1, TKey::Enter, {}, true},
+        {"Enter in a field", form->txtNumSumar, TKey::Enter, {}, false},
+        {"Enter on a radio button", form->opSumar, TKey::Enter, {}, false},
     };
     for (const auto& c : cases) {
-        const std::string what = c.focused->Name + (c.shift.Shift ? " Shift+" : c.shift.Ctrl ? " Ctrl+" : " ") +
-            (c.key == TKey::Escape ? "Esc" : "Enter");
         form->Show();
         c.focused->SetFocus();
         t::ProcessEvents();
-        ASSERT_EQ(t::FocusedControl(form.get()), c.focused) << what;
-        EXPECT_EQ(FocusedControlGot(c.key, [&] { t::PressKey(c.key, c.shift); }), !c.taken) << what;
+        ASSERT_EQ(t::FocusedControl(form.get()), c.focused) << c.what;
+        EXPECT_EQ(FocusedControlGot(c.key, [&] { t::PressKey(c.key, c.shift); }), !c.taken) << c.what;
     }
     EXPECT_EQ(form->txtTextoResultado->Text(), "bcd");
 }

@@ -27,6 +27,9 @@ TEST(StrToInt, AcceptsDecimalAndHexForms)
         {"$FFFFFFFF", -1}, {"$0FFFFFFFF", -1},  {"$000000000000000000001", 1},
         {"$80000000", INT_MIN},                 {"$7fffffff", INT_MAX}, {"x0", 0},
         {"0000000000000000000000000000000000000000042", 42},
+        // Every digit and hex letter once.
+        {"1234567890", 1234567890},             {"$ABCDEF", 0xABCDEF}, {"0xabcdef", 0xABCDEF},
+        {"X9", 9},
     };
     // clang-format on
     for (const auto& c : cases)

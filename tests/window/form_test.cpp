@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace t = platform::testing;
 
@@ -22,9 +23,10 @@ public:
     using TForm::Bind;
 };
 
-class UnknownKeyForm : public TForm {
+// A form of a description of its own.
+class DescribedForm : public TForm {
 public:
-    UnknownKeyForm() : TForm(Application, "TUnknownKeyForm", {}) {}
+    explicit DescribedForm(std::string_view className) : TForm(Application, className, {}) {}
 };
 
 // The message of what `action` throws, or "" when it throws nothing.
@@ -42,12 +44,21 @@ template <class Error> std::string ErrorOf(const std::function<void()>& action)
 
 TEST(Form, AKeyTheLayerDoesNotKnowIsRefusedByName)
 {
-    const std::string error = ErrorOf<std::runtime_error>([] { UnknownKeyForm form; });
-    EXPECT_NE(error.find("Label1.Alignment = taCenter"), std::string::npos) << error;
-    // The form that failed left nothing behind: the next one is the main form.
-    EXPECT_EQ(Application->MainForm(), nullptr);
-    MainDescriptionForm next([](TObject*) {});
-    EXPECT_EQ(Application->MainForm(), &next);
+    const struct {
+        std::string_view className;
+        std::string refused;
+    } cases[] = {
+        {"TUnknownKeyForm", "Label1.WordWrap = True is not supported"},  // a control's
+        {"TUnknownFormKeyForm", "formUnknownFormKey.KeyPreview = True is not supported"},  // the form's own
+    };
+    for (const auto& c : cases) {
+        const std::string error = ErrorOf<std::runtime_error>([&] { DescribedForm form(c.className); });
+        EXPECT_NE(error.find(c.refused), std::string::npos) << c.className << ": " << error;
+        // The form that failed left nothing behind: the next one is the main form.
+        EXPECT_EQ(Application->MainForm(), nullptr) << c.className;
+        MainDescriptionForm next([](TObject*) {});
+        EXPECT_EQ(Application->MainForm(), &next) << c.className;
+    }
 }
 
 TEST(Form, BindingAControlTheDescriptionDoesNotHoldIsRefusedByName)

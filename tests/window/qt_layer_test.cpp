@@ -46,6 +46,7 @@ TEST(CodePage1252, DecomposedCharactersComposeFirst)
 {
     const std::pair<const char*, std::string> cases[] = {
         {"e\u0301", "\xE9"},  // combining acute
+        {"a\u0300", "\xE0"},  // combining grave, the first combining mark
         {"N\u0303and\u00FA",
             "\xD1"
             "and\xFA"},  // combining tilde, beside a composed one

@@ -145,6 +145,19 @@ void ExpectCentredByItsFrame()
 
 TEST(Placing, CentredOnTheScreenByItsFrame) { ExpectCentredByItsFrame(); }
 
+// Close and minimize buttons, no maximize one, and a border that does not
+// resize.
+TEST(Frame, TheTitleBarClosesAndMinimizesOnly)
+{
+    const auto form = ShownMainWindow();
+    const auto style = static_cast<DWORD>(::GetWindowLongPtrA(Window(*form), GWL_STYLE));
+    EXPECT_EQ(style & WS_CAPTION, static_cast<DWORD>(WS_CAPTION));
+    EXPECT_NE(style & WS_SYSMENU, 0u);
+    EXPECT_NE(style & WS_MINIMIZEBOX, 0u);
+    EXPECT_EQ(style & WS_MAXIMIZEBOX, 0u);
+    EXPECT_EQ(style & WS_THICKFRAME, 0u);
+}
+
 TEST(SmallIcon, TheWindowAndItsClassHaveTheSizeAskedForAtEachDensity)
 {
     const auto form = ShownMainWindow();

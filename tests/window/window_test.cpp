@@ -1,5 +1,6 @@
 // The main window driven as a user would, through the layer's test driver.
 #include "UnidadMenuPrincipal.h"
+#include "focused_key.h"
 #include "layout_rules.h"
 #include "testing.h"
 
@@ -95,6 +96,12 @@ TEST_F(MainWindow, TabOrderRunsThroughTheCheckedRadioButtonBothWays)
     TWinControl* const wrapped = t::Toolkit().tabWrapsInForm ? form->txtTextoIntroducido : nullptr;
     TWinControl* const forwards[] = {
         form->txtNumSumar, form->opSumar, form->bCalcular, form->txtTextoResultado, form->Button1, wrapped};
+    // The layer's own list, whose first the form focuses when it first shows.
+    const auto stops = [&](TWinControl* radio) {
+        return std::vector<TWinControl*> {form->txtTextoIntroducido, form->txtNumSumar, radio, form->bCalcular,
+            form->txtTextoResultado, form->Button1};
+    };
+    EXPECT_EQ(form->TabStops(), stops(form->opSumar));
     for (TWinControl* expected : forwards) {
         t::PressKey(TKey::Tab);
         EXPECT_EQ(t::FocusedControl(form.get()), expected) << (expected ? expected->Name : "none");
@@ -111,6 +118,7 @@ TEST_F(MainWindow, TabOrderRunsThroughTheCheckedRadioButtonBothWays)
     t::PressKey(TKey::Tab);
     EXPECT_EQ(t::FocusedControl(form.get()), form->opRestar);
     EXPECT_FALSE(form->opSumar->Checked());
+    EXPECT_EQ(form->TabStops(), stops(form->opRestar));
     t::PressKey(TKey::Tab);
     EXPECT_EQ(t::FocusedControl(form.get()), form->bCalcular);
 }
@@ -175,10 +183,13 @@ TEST_F(MainWindow, ToggledComesForEachRadioButtonTheUserChanged)
 
 TEST_F(MainWindow, EscWithoutModifiersClosesFromAnyControl)
 {
-    for (TWinControl* control : form->TabStops()) {
+    TWinControl* const controls[] = {form->txtTextoIntroducido, form->txtNumSumar, form->opSumar, form->opRestar,
+        form->bCalcular, form->txtTextoResultado, form->Button1};
+    for (TWinControl* control : controls) {
         form->Show();
         control->SetFocus();
         t::ProcessEvents();
+        ASSERT_EQ(t::FocusedControl(form.get()), control) << control->Name;
         t::PressKey(TKey::Escape, {.Shift = true});
         t::PressKey(TKey::Escape, {.Ctrl = true});
         t::PressKey(TKey::Escape, {.Alt = true});
@@ -210,6 +221,38 @@ TEST_F(MainWindow, EnterPressesOnlyTheFocusedButton)
     form->Button1->SetFocus();
     t::PressKey(TKey::Enter);
     EXPECT_FALSE(form->Visible());
+}
+
+// Esc and Enter go to the form first. What it takes (Esc without modifiers
+// for Cerrar, Enter on a button) goes no further: the control that has the
+// focus never gets it too. The rest goes on to that control.
+TEST_F(MainWindow, KeysTheFormTakesGoNoFurther)
+{
+    Fill("abc", "1", true);
+    const struct {
+        const char* what;
+        TWinControl* focused;
+        TKey key;
+        TShiftState shift;
+        bool taken;
+    } cases[] = {
+        {"Esc in a field", form->txtTextoIntroducido, TKey::Escape, {}, true},
+        {"Esc on a radio button", form->opSumar, TKey::Escape, {}, true},
+        {"Shift+Esc", form->txtTextoIntroducido, TKey::Escape, {.Shift = true}, false},
+        {"Ctrl+Esc", form->bCalcular, TKey::Escape, {.Ctrl = true}, false},
+        {"Enter on Calcular", form->bCalcular, TKey::Enter, {}, true},
+        {"Enter on Cerrar", form->Button1, TKey::Enter, {}, true},
+        {"Enter in a field", form->txtNumSumar, TKey::Enter, {}, false},
+        {"Enter on a radio button", form->opSumar, TKey::Enter, {}, false},
+    };
+    for (const auto& c : cases) {
+        form->Show();
+        c.focused->SetFocus();
+        t::ProcessEvents();
+        ASSERT_EQ(t::FocusedControl(form.get()), c.focused) << c.what;
+        EXPECT_EQ(FocusedControlGot(c.key, [&] { t::PressKey(c.key, c.shift); }), !c.taken) << c.what;
+    }
+    EXPECT_EQ(form->txtTextoResultado->Text(), "bcd");
 }
 
 TEST_F(MainWindow, FieldTextIsSelectedOnFocusExceptByLeftClick)

@@ -362,7 +362,7 @@ TEST_F(Field, ScreenReadersSeeAnEditableText)
             editable->replaceText(row.start, row.end, row.text);
         else
             editable->deleteText(row.start, row.end);
-        EXPECT_EQ(field.text(), row.leaves) << row.start << "-" << row.end << " " << row.text;
+        EXPECT_EQ(field.text(), QString(row.leaves)) << row.start << "-" << row.end << " " << row.text;
     }
 }
 

@@ -131,7 +131,7 @@ TEST(LineText, StepTables)
         LineText line;
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             c.steps[i].act(line);
-            EXPECT_EQ(Shown(line), c.steps[i].shows) << c.name << ", step " << i;
+            EXPECT_EQ(Shown(line), QString(c.steps[i].shows)) << c.name << ", step " << i;
         }
     }
 }

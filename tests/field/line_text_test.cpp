@@ -124,8 +124,8 @@ TEST(LineText, StepTables)
                 {Redo, "abc|"}, {Redo, "a|c"}}},
         {"BackSpace and Delete runs come back whole and can be redone",
             {{Set("abcd"), "|abcd"}, {Select(2, 2), "ab|cd"}, {BackSpaceKey, "a|cd"}, {BackSpaceKey, "|cd"},
-                {BackSpaceKey, "|cd"}, {DeleteKey, "|d"}, {Undo, "|cd"}, {Undo, "ab|cd"}, {Redo, "|cd"},
-                {Redo, "|d"}, {Redo, "|d"}}},
+                {BackSpaceKey, "|cd"}, {DeleteKey, "|d"}, {Undo, "|cd"}, {Undo, "ab|cd"}, {Redo, "|cd"}, {Redo, "|d"},
+                {Redo, "|d"}}},
     };
     for (const Case& c : cases) {
         LineText line;

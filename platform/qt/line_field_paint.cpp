@@ -73,7 +73,7 @@ QRect LineField::caretRect() const
 {
     // All the caret's drawing can touch, a blink off included: the laid-out
     // line is taller than the font's whole pixels by a fraction, which shows
-    // as a row of its own at twice the size and more.
+    // as a row of its own from 1.75 times the size on.
     const QPointF origin = textOrigin();
     const QRectF caret(origin.x() + view_.caretX(), origin.y(), caretWidth(), view_.height());
     return caret.toAlignedRect().adjusted(-1, 0, 1, 0);

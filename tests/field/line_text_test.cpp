@@ -140,7 +140,11 @@ TEST(LineText, AnEmptiedTextGivesItsMemoryBack)
 {
     const QString big(1 << 16, u'a');
     const std::pair<const char*, Act> ways[] = {
-        {"a removed selection", [](LineText& line) { line.selectAll(), line.removeSelection(); }},
+        {"a removed selection",
+            [](LineText& line) {
+                line.selectAll();
+                line.removeSelection();
+            }},
         {"BackSpace to the start",
             [](LineText& line) {
                 line.moveCursor(line.size(), false);
@@ -153,7 +157,13 @@ TEST(LineText, AnEmptiedTextGivesItsMemoryBack)
                 line.insert(big);
                 line.undo();
             }},
-        {"a redone deletion", [](LineText& line) { line.selectAll(), line.removeSelection(), Undo(line), Redo(line); }},
+        {"a redone deletion",
+            [](LineText& line) {
+                line.selectAll();
+                line.removeSelection();
+                line.undo();
+                line.redo();
+            }},
     };
     for (const auto& [name, empty] : ways) {
         LineText line;

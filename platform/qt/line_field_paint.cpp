@@ -71,9 +71,12 @@ QPointF LineField::textOrigin() const
 
 QRect LineField::caretRect() const
 {
-    const qreal x = textOrigin().x() + view_.caretX();
-    const QRect line = lineRect();
-    return QRect(qRound(x) - 1, line.y(), caretWidth() + 2, line.height());
+    // All the caret's drawing can touch, a blink off included: the laid-out
+    // line is taller than the font's whole pixels by a fraction, which shows
+    // as a row of its own from 1.75 times the size on.
+    const QPointF origin = textOrigin();
+    const QRectF caret(origin.x() + view_.caretX(), origin.y(), caretWidth(), view_.height());
+    return caret.toAlignedRect().adjusted(-1, 0, 1, 0);
 }
 
 QRect LineField::characterRect(int position) const

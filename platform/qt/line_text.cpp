@@ -70,8 +70,7 @@ void LineText::apply(int position, int removeCount, const QString& inserted, Kin
 {
     const QString removed = text_.mid(position, removeCount);
     last_ = {position, removed, inserted};
-    text_.replace(position, removeCount, inserted);
-    ++revision_;
+    change(position, removeCount, inserted);
     cursor_ = anchor_ = position + static_cast<int>(inserted.size());
     while (history_.size() > done_) {
         historyBytes_ -= history_.back().bytes();
@@ -84,6 +83,16 @@ void LineText::apply(int position, int removeCount, const QString& inserted, Kin
     }
     open_ = kind != Kind::Other;
     keepWithinBudget();
+}
+
+void LineText::change(int position, int removeCount, const QString& inserted)
+{
+    text_.replace(position, removeCount, inserted);
+    // An emptied string keeps the room its text took (the history holds a
+    // copy of that text already): the memory goes back.
+    if (text_.isEmpty())
+        text_ = QString();
+    ++revision_;
 }
 
 bool LineText::join(int position, const QString& removed, const QString& inserted, Kind kind)
@@ -122,8 +131,7 @@ void LineText::undo()
         return;
     const Edit& edit = history_[--done_];
     last_ = {edit.position, edit.inserted, edit.removed};
-    text_.replace(edit.position, edit.inserted.size(), edit.removed);
-    ++revision_;
+    change(edit.position, static_cast<int>(edit.inserted.size()), edit.removed);
     anchor_ = edit.anchorBefore;
     cursor_ = edit.cursorBefore;
     // Unlike QLineEdit, typing after an undo never joins the step undone:
@@ -137,8 +145,7 @@ void LineText::redo()
         return;
     const Edit& edit = history_[done_++];
     last_ = {edit.position, edit.removed, edit.inserted};
-    text_.replace(edit.position, edit.removed.size(), edit.inserted);
-    ++revision_;
+    change(edit.position, static_cast<int>(edit.removed.size()), edit.inserted);
     // After what it puts back; QLineEdit puts the caret where the next step
     // began, and lets typing join the step redone.
     cursor_ = anchor_ = edit.position + static_cast<int>(edit.inserted.size());

@@ -85,6 +85,8 @@ private:
         std::size_t bytes() const { return static_cast<std::size_t>(removed.size() + inserted.size()) * sizeof(QChar); }
     };
     void apply(int position, int removeCount, const QString& inserted, Kind kind, int anchor, int cursor);
+    // Every change of the text goes through here.
+    void change(int position, int removeCount, const QString& inserted);
     bool join(int position, const QString& removed, const QString& inserted, Kind kind);
     void keepWithinBudget();
     // What a character is to the word keys.

@@ -201,6 +201,8 @@ std::optional<std::pair<qreal, qreal>> LineView::characterSpan(int position) con
 
 qreal LineView::ascent() const { return line().ascent(); }
 
+qreal LineView::height() const { return line().height(); }
+
 qreal LineView::width() const { return line().naturalTextWidth(); }
 
 void LineView::draw(QPainter& painter, QPointF origin, const QRect& clip, const QPalette& colours) const

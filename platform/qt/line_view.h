@@ -66,6 +66,7 @@ public:
     // The character's left and right edge; none when it is out of view.
     std::optional<std::pair<qreal, qreal>> characterSpan(int position) const;
     qreal ascent() const;
+    qreal height() const;  // of the line, from its top
     qreal width() const;
 
     void draw(QPainter& painter, QPointF origin, const QRect& clip, const QPalette& colours) const;

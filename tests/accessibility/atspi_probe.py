@@ -3,6 +3,8 @@
   atspi_probe.py window: the main window, then each of its accessible
       children in order, one "role|name|text" a line (text: a field's).
   atspi_probe.py set NAME TEXT: puts TEXT into the field named NAME.
+  atspi_probe.py edit NAME: edits a part of that field as dictation does,
+      the field's text after each edit a line.
   atspi_probe.py press NAME: presses the main window's button NAME.
   atspi_probe.py box: the error box and everything in it that shows, one
       "depth role|name|text" a line.
@@ -64,6 +66,18 @@ def main():
     elif command == "set":
         field = child(main_window(), arguments[0], ("text",))
         field.queryEditableText().setTextContents(arguments[1])
+    elif command == "edit":
+        field = child(main_window(), arguments[0], ("text",))
+        editable, text = field.queryEditableText(), field.queryText()
+        for edit in (
+            lambda: editable.setTextContents("hola mundo"),
+            lambda: editable.deleteText(2, 5),
+            lambda: editable.insertText(2, "la ", 3),
+            lambda: editable.deleteText(4, 4),
+            lambda: editable.setTextContents("uno"),
+        ):
+            edit()
+            print(text.getText(0, -1))
     elif command == "press":
         action = child(main_window(), arguments[0], ("push button",)).queryAction()
         action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))

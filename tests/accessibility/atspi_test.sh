@@ -25,6 +25,7 @@ dbus-run-session -- bash -c '
   "$program" 2>/dev/null & app=$!
   {
     echo "== window"; probe window
+    echo "== edit"; probe edit "Resultado"
     probe set "Texto" "abc"; probe set "Nº posiciones a desplazar" "12x"; probe press Calcular
     echo "== box"; probe box
   } >"$out" 2>&1
@@ -45,6 +46,12 @@ push button|Calcular|
 label|Resultado|
 text|Resultado|
 push button|Cerrar|" "$(section window)"
+# A part removed, put back and replaced through the bridge: only that part.
+check "a field edited in part" "hola mundo
+homundo
+hola mundo
+hola mundo
+uno" "$(section edit)"
 # Everything that shows in the box has a name; the message is a label.
 check "error box: roles, names and the message" "0 alert|Brenvik Quilmera|
 1 image|Error|

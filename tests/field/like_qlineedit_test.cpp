@@ -322,6 +322,15 @@ TEST(LikeQLineEdit, UndoSteps)
             {T("ab"), K(Qt::Key_A, Ctrl), K(Qt::Key_Backspace), T("x"), K(Qt::Key_Z, Ctrl)}, "[ab]"},
         {"... and so is a cut one", {T("ab"), K(Qt::Key_A, Ctrl), K(Qt::Key_X, Ctrl), T("x"), K(Qt::Key_Z, Ctrl)},
             "[ab]"},
+        {"a paste after a selection taken with BackSpace is a step of its own",
+            {T("ab"), K(Qt::Key_A, Ctrl), K(Qt::Key_Backspace), K(Qt::Key_V, Ctrl), K(Qt::Key_Z, Ctrl)}, "|"},
+        {"... and after one taken with Delete",
+            {T("ab"), K(Qt::Key_A, Ctrl), K(Qt::Key_Delete), K(Qt::Key_V, Ctrl), K(Qt::Key_Z, Ctrl),
+                K(Qt::Key_Z, Ctrl)},
+            "[ab]"},
+        // The run undone is dropped from the history, all of it.
+        {"typing over an undone run keeps the steps before it",
+            {K(Qt::Key_V, Ctrl), T("abcdef"), K(Qt::Key_Z, Ctrl), T("x"), K(Qt::Key_Z, Ctrl), K(Qt::Key_Z, Ctrl)}, "|"},
     };
     for (const Case& c : cases) {
         State edit {}, field {};

@@ -340,6 +340,30 @@ TEST_F(Field, ScreenReadersSeeAnEditableText)
     ASSERT_NE(editable, nullptr);
     editable->insertText(4, "!");
     EXPECT_EQ(field.text(), "hola!");
+
+    // Dictation and on-screen keyboards edit a part, and only that part.
+    struct Row {
+        int start, end;
+        bool replace;
+        const char* text;
+        const char* leaves;
+    };
+    const Row rows[] = {
+        {2, 5, false, "", "homundo"},
+        {4, 4, false, "", "hola mundo"},
+        {0, 10, false, "", ""},
+        {5, 10, true, "amigo", "hola amigo"},
+        {1, 3, true, "", "ha mundo"},
+        {4, 4, true, ",", "hola, mundo"},
+    };
+    for (const Row& row : rows) {
+        field.setText("hola mundo");
+        if (row.replace)
+            editable->replaceText(row.start, row.end, row.text);
+        else
+            editable->deleteText(row.start, row.end);
+        EXPECT_EQ(field.text(), QString(row.leaves)) << row.start << "-" << row.end << " " << row.text;
+    }
 }
 
 TEST_F(Field, ScreenReadersReadPartsAndScrollWithoutTouchingTheSelection)

@@ -10,6 +10,10 @@ if(WIN32)
   set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_TIMEOUT 60)
 endif()
 
+# What runs a page's test program in headless Chromium, sending it the
+# browser's input.
+set(BQ_PAGE_SUITE /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/web/suite.py)
+
 # The higher densities the window suites also run at; on the web, Chromium's
 # scale for each.
 set(BQ_TEST_DENSITIES 120 144)
@@ -63,8 +67,7 @@ function(bq_test target)
     bq_web_page(${target})
     # The page's side of the harness.
     target_link_libraries(${target} PRIVATE platform_testing)
-    set(suite /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/web/suite.py)
-    set(program ${suite} $<TARGET_FILE:${target}>)
+    set(program ${BQ_PAGE_SUITE} $<TARGET_FILE:${target}>)
     set(label gui)
     list(APPEND properties TIMEOUT 300 SKIP_RETURN_CODE 77)
   endif()
@@ -89,7 +92,7 @@ function(bq_test target)
     foreach(dpi scale IN ZIP_LISTS BQ_TEST_DENSITIES BQ_TEST_WEB_SCALES)
       set(test ${arg_NAME}_${dpi}dpi)
       if(EMSCRIPTEN)
-        add_test(NAME ${test} COMMAND ${suite} --scale ${scale} --env BQ_TEST_DPI=${dpi} $<TARGET_FILE:${target}> ${filter})
+        add_test(NAME ${test} COMMAND ${BQ_PAGE_SUITE} --scale ${scale} --env BQ_TEST_DPI=${dpi} $<TARGET_FILE:${target}> ${filter})
         set_tests_properties(${test} PROPERTIES LABELS ${label} ${properties})
       elseif(WIN32)
         # Wine reads the density from the prefix's registry when a program

@@ -35,8 +35,17 @@ Object.assign(BQ, {
     element.addEventListener('cut', copy);
     // Text that the field would not keep as it comes goes in as kept, as an
     // insertion: the field's undo history stays, which setting its value
-    // would clear.
-    var insert = function(kept) {
+    // would clear. Typed, it joins the typing before it; anything else is a
+    // step of its own, as the browser's own paste is: the selection moved
+    // away and back ends that typing.
+    var insert = function(kept, typed) {
+      if (!typed) {
+        var start = element.selectionStart;
+        var end = element.selectionEnd;
+        var direction = element.selectionDirection;
+        element.setSelectionRange(0, 0);
+        element.setSelectionRange(start, end, direction);
+      }
       BQ.inserting = true;
       try {
         document.execCommand('insertText', false, kept);
@@ -51,7 +60,7 @@ Object.assign(BQ, {
       if (kept == text)
         return;
       event.preventDefault();
-      insert(kept);
+      insert(kept, event.type == 'beforeinput' && event.inputType == 'insertText');
     };
     element.addEventListener('beforeinput', function(event) {
       if (event.inputType == 'insertText' || event.inputType == 'insertReplacementText')

@@ -105,6 +105,10 @@ class Selenium(Engine):
 
 class Chromium(Selenium):
     name = "Chromium"
+    cannot = {
+        "long runs of symbols": "its <input> takes minutes to lay out a megabyte of text whose symbols come from"
+                                " another font than its letters",
+    }
 
     def __init__(self):
         from chromium import Browser  # ends with 77 when Chromium is missing

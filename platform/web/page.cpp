@@ -16,22 +16,22 @@ EM_JS(char16_t*, bq_field_text, (int element, int* length), { return BQ.encode(B
 
 namespace code_page = platform::code_page;
 
-constexpr char16_t kPictures = 0x2400;  // U+2400 + code for the codes below 0x20
-constexpr char16_t kDeletePicture = 0x2421;
+// A field's value drops line breaks: it shows them as their symbols, which
+// code page 1252 has no use for.
+constexpr char16_t kLineFeedSymbol = 0x240A;
+constexpr char16_t kCarriageReturnSymbol = 0x240D;
 
 char16_t AsText(unsigned char code) { return code_page::ToUtf16(code); }
 
 char16_t InField(unsigned char code)
 {
-    return code < 0x20 ? static_cast<char16_t>(kPictures + code) : code == 0x7F ? kDeletePicture : AsText(code);
+    return code == '\n' ? kLineFeedSymbol : code == '\r' ? kCarriageReturnSymbol : AsText(code);
 }
 
 // A unit of a field's text, a symbol read back as its code.
 char16_t FromField(char16_t unit)
 {
-    if (unit >= kPictures && unit < kPictures + 0x20)
-        return static_cast<char16_t>(unit - kPictures);
-    return unit == kDeletePicture ? u'\x7F' : unit;
+    return unit == kLineFeedSymbol ? u'\n' : unit == kCarriageReturnSymbol ? u'\r' : unit;
 }
 
 bool ShowsAsIs(std::string_view bytes, platform::web::Shown shown)

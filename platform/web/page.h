@@ -10,11 +10,9 @@
 
 namespace platform::web {
 
-// How a text shows: as its characters, or as a field shows it, each control
-// code as its symbol from Unicode's Control Pictures (U+2401 to U+241F,
-// U+2421 for DEL). A browser's field drops line breaks, and lays out long
-// runs of the other control codes very slowly; a field's copy carries the
-// codes (widgets.js).
+// How a text shows: as its characters, or as a field shows it, a line feed
+// and a carriage return as their symbols, ␊ and ␍, since a browser's field
+// drops line breaks; a field's copy carries the codes (widgets.js).
 enum class Shown { AsText, InField };
 
 // A text as the page takes it (BQ.decode), for as long as `bytes` lives: an

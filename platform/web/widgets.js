@@ -7,7 +7,7 @@ Object.assign(BQ, {
   // return in plain text back as a line feed.
   clipboardType: 'application/x-brenvik-quilmera-text',
   // A single-line field. It keeps of arriving text what the program keeps
-  // (BQ.fieldArriving) and shows each control code as a symbol (page.h);
+  // (BQ.fieldArriving) and shows line breaks as their symbols (page.h);
   // the clipboard carries the codes both ways, and those symbols coming from
   // outside, not in the code page, become '?' as any other such character
   // does.

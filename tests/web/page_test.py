@@ -201,20 +201,20 @@ class PageTest:
         # "a" and "d" 87 down are a line feed and a carriage return: the result
         # shows them as symbols, the clipboard carries the codes both ways, and
         # the text pasted back gives the source again.
-        self.assertEqual(self.calculate("adb", "87", add=False), "\u240a\u240d\u240b")
+        self.assertEqual(self.calculate("adb", "87", add=False), "\u240a\u240d\x0b")
         # What the page put on the clipboard as plain text, for other programs.
         self.js("['copy', 'cut'].forEach(type => document.addEventListener(type,"
                 " e => window.copied = e.clipboardData.getData('text/plain')))")
         self.control_keys(RESULT, "ac")
         self.assertEqual(self.js("return window.copied"), "\n\r\x0b")
         self.control_keys(SOURCE, "av")
-        self.assertEqual(self.value(SOURCE), "\u240a\u240d\u240b")
+        self.assertEqual(self.value(SOURCE), "\u240a\u240d\x0b")
         self.js("window.copied = null")
         self.control_keys(SOURCE, "ax")
         self.assertEqual(self.js("return window.copied"), "\n\r\x0b")
         self.assertEqual(self.value(SOURCE), "")
         self.control_keys(SOURCE, "v")
-        self.assertEqual(self.value(SOURCE), "\u240a\u240d\u240b")
+        self.assertEqual(self.value(SOURCE), "\u240a\u240d\x0b")
         self.js("arguments[0].value = ''", self.field(COUNT))
         self.type(COUNT, "87")
         self.click(self.captioned("label", "Sumar"))
@@ -238,19 +238,22 @@ class PageTest:
 
     def test_what_arrives_is_kept_as_an_edit_undo_takes_back(self):
         # A code 0 ends what is pasted, a character outside the code page
-        # becomes "?", a control code shows as its symbol: the field shows
-        # what Calcular reads. The field keeps its history: a second arrival
+        # becomes "?", a line feed shows as its symbol: the field shows what
+        # Calcular reads. The field keeps its history: a second arrival
         # is one step that Ctrl+Z takes back.
         cases = [("paste", "x\0zz", "x", "de{"),
-                 ("paste", "x\u0151\U0001F600\ty", "x??\u2409y", "de{BB\u240c|"),
+                 ("paste", "x\u0151\U0001F600\ny", "x??\u240ay", "de{BB\u240d|"),
                  ("type", "\u0151", "?", "deB")]
         for way, arriving, kept, shifted in cases:
             with self.subTest(arriving=arriving):
                 def arrive():
+                    # A click leaves the caret at the end, where a focus
+                    # from elsewhere would select the whole text.
                     if way == "paste":
                         self.control_keys(SOURCE, "v")
                     else:
-                        self.type(SOURCE, arriving)
+                        self.click(self.field(SOURCE))
+                        self.engine.keys(arriving)
                 self.js("arguments[0].value = ''", self.field(SOURCE))
                 if way == "paste":
                     self.put_on_clipboard(arriving)
@@ -263,13 +266,13 @@ class PageTest:
                 self.assertEqual(self.value(RESULT), shifted)
                 arrive()
                 self.assertEqual(self.value(SOURCE), "ab" + kept * 2)
-                self.control_keys(SOURCE, "z")
-                self.assertEqual(self.value(SOURCE), "ab" + kept)
+                if "undo" not in self.engine.cannot:
+                    self.control_keys(SOURCE, "z")
+                    self.assertEqual(self.value(SOURCE), "ab" + kept)
 
     def test_restar_on_a_million_characters(self):
-        # Every space becomes code 0x1D, which the field shows as its symbol:
-        # the page answers within seconds.
-        self.needs("long runs of symbols")
+        # Every space becomes code 0x1D: the page answers within seconds.
+        self.needs("long runs of control codes")
         source = ("Hola mundo " * 100000)[:1000000]
         self.click(self.field(SOURCE))
         self.js("document.execCommand('insertText', false, arguments[0])", source)
@@ -279,7 +282,7 @@ class PageTest:
         # Its width asked for: the field laid out with its text.
         shown = self.js("var e = arguments[0]; return e.scrollWidth > e.clientWidth && e.value", self.field(RESULT))
         self.assertLess(time.monotonic() - started, 30)
-        self.assertEqual(shown, "".join("\u241d" if c == " " else chr(ord(c) - 3) for c in source))
+        self.assertEqual(shown, "".join(chr(ord(c) - 3) for c in source))
 
     def test_error_box(self):
         self.calculate("Hola", "abc")

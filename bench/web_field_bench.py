@@ -36,7 +36,7 @@ var field = n => document.getElementById(label(n).htmlFor);
 window.bq = {source: field('Texto'), result: field('Resultado'),
   count: document.getElementById('c') || field('N\\u00ba posiciones a desplazar'),
   calcular: Array.from(document.querySelectorAll('button')).find(b => b.textContent == 'Calcular'),
-  restar: label('Restar')};"""
+  restar: label('Restar'), sumar: label('Sumar')};"""
 
 # The text, made in the page: ordinary words, or the control codes in turn.
 TEXT = """var length = arguments[0], controls = arguments[1];
@@ -79,7 +79,7 @@ def actions(engine, url, length, controls):
     engine.js(ELEMENTS)
     engine.js(TEXT, length, controls)
     el = {name: engine.js("return window.bq[arguments[0]]", name)
-          for name in ("source", "result", "count", "calcular", "restar")}
+          for name in ("source", "result", "count", "calcular", "restar", "sumar")}
     engine.js("arguments[0].select()", el["count"])
     engine.js(CLIPBOARD)
     engine.keys("c", ctrl=True)
@@ -88,10 +88,14 @@ def actions(engine, url, length, controls):
     times["paste"] = timed(engine, "keydown", "input", lambda: engine.keys("v", ctrl=True))
     assert engine.js("return arguments[0].value.length", el["source"]) == length
     times["typing"] = timed(engine, "keydown", "input", lambda: engine.keys("x"))
-    times["Calcular, Sumar"] = timed(engine, "mousedown", "click", lambda: engine.click(el["calcular"]))
+    # Restar first: 3 down from code 3 is code 0, which ends the result; Tab
+    # and copy then take Sumar's, as long as the source.
     if el["restar"]:
         engine.click(el["restar"])
     times["Calcular, Restar"] = timed(engine, "mousedown", "click", lambda: engine.click(el["calcular"]))
+    if el["sumar"]:
+        engine.click(el["sumar"])
+    times["Calcular, Sumar"] = timed(engine, "mousedown", "click", lambda: engine.click(el["calcular"]))
     engine.js("arguments[0].focus()", el["calcular"])
     times["Tab into the result"] = timed(engine, "keydown", "focusin", lambda: engine.keys(TAB))
     engine.js("arguments[0].select()", el["result"])

@@ -61,12 +61,12 @@ std::u16string ToUtf16(std::string_view bytes)
     return text;
 }
 
-std::string ToUtf8(std::string_view bytes)
+std::string ToUtf8(std::string_view bytes, char16_t (*unitOf)(unsigned char))
 {
-    std::string text(3 * bytes.size(), '\0');  // every code is 1 to 3 bytes
+    std::string text(3 * bytes.size(), '\0');  // every unit is 1 to 3 bytes
     char* out = text.data();
     for (const char c : bytes) {
-        const char16_t unit = ToUtf16(static_cast<unsigned char>(c));
+        const char16_t unit = unitOf(static_cast<unsigned char>(c));
         if (unit < 0x80) {
             *out++ = static_cast<char>(unit);
         } else if (unit < 0x800) {
@@ -112,6 +112,8 @@ std::string FromUtf16(std::u16string_view text)
     bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
 }
+
+std::string FieldText(std::u16string_view arriving) { return FromUtf16(arriving.substr(0, arriving.find(u'\0'))); }
 
 bool MayBeDecomposed(std::u16string_view text)
 {

@@ -16,14 +16,20 @@ char16_t ToUtf16(unsigned char code);
 // One unit for each byte, into out, which has room for them.
 void ToUtf16(std::string_view bytes, char16_t* out);
 std::u16string ToUtf16(std::string_view bytes);
-// The same characters in UTF-8.
-std::string ToUtf8(std::string_view bytes);
+// The same characters in UTF-8, or those `unit` gives for each code.
+std::string ToUtf8(std::string_view bytes, char16_t (*unit)(unsigned char) = ToUtf16);
 // Whether every code is ASCII: UTF-8 then has the same bytes.
 bool IsAscii(std::string_view bytes);
 
 // A character outside the code page, a surrogate pair included, becomes one
 // '?'. Decomposed characters are the caller's to compose first.
 std::string FromUtf16(std::u16string_view text);
+
+// What a field keeps of text arriving in it, typed, pasted, composed or
+// dropped, as a native field keeps it: nothing from a code 0 on, and one '?'
+// for each character outside the code page. Each backend calls it where text
+// arrives, so that what a field shows is what the program reads.
+std::string FieldText(std::u16string_view arriving);
 
 // Whether the text may hold a decomposed character: a combining mark, which
 // start at U+0300. Most texts have none and skip the composition.

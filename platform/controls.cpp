@@ -76,13 +76,9 @@ void TControl::SetFont(const TFont& font)
     Changed();
 }
 
-std::string TControl::Caption() const
-{
-    // Native windows hold zero-terminated texts; a pasted code 0 ends it.
-    std::string text = backend::Text(handle_);
-    text.resize(std::min(text.size(), text.find('\0')));
-    return text;
-}
+// Read as the toolkit holds it: each backend keeps of arriving text what
+// code_page::FieldText keeps, so what a field shows is what is read here.
+std::string TControl::Caption() const { return backend::Text(handle_); }
 
 void TControl::SetCaption(const std::string& caption)
 {

@@ -13,5 +13,7 @@ QString ToQString(const std::string& bytes);
 std::string FromQString(const QString& text);
 // The text as code page 1252 keeps it, for a field that holds nothing else.
 QString InCodePage1252(const QString& text);
+// What a field keeps of arriving text (code_page::FieldText), composed first.
+QString FieldText(const QString& arriving);
 
 }  // namespace platform::qt

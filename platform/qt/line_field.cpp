@@ -23,13 +23,9 @@ LineField::LineField(QWidget* parent) : QWidget(parent)
 
 QClipboard* LineField::clipboard() { return QGuiApplication::clipboard(); }
 
-QString LineField::arriving(const QString& text)
-{
-    // As a native field keeps only what comes before a code 0: nothing the
-    // field does not show may reach the program.
-    const qsizetype zero = text.indexOf(QChar(0));
-    return InCodePage1252(zero < 0 ? text : text.first(zero));
-}
+// Every way text comes in (typed, pasted, composed, a middle click) goes
+// through here: the field holds only what the program will read.
+QString LineField::arriving(const QString& text) { return FieldText(text); }
 
 void LineField::setText(const QString& text)
 {

@@ -14,11 +14,15 @@ Object.assign(BQ, {
     var returnTo = document.activeElement;
     var box = document.createElement('dialog');
     box.className = 'bq-box';
+    // On a layout for touch, as large as the form's text there.
+    if (document.documentElement.dataset.layout)
+      box.style.fontSize = '16px';
     box.setAttribute('role', 'alertdialog');
     var number = BQ.elements.length + '-' + BQ.boxes.length;
     var title = document.createElement('h2');
     title.id = 'bq-box-title-' + number;
     title.textContent = texts[0];
+    title.style.fontSize = box.style.fontSize;
     var stop = document.createElement('span');
     stop.className = 'bq-stop';
     stop.setAttribute('aria-hidden', 'true');

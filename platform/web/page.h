@@ -10,11 +10,16 @@
 
 namespace platform::web {
 
+// How a text shows: as its characters, or as a field shows it, a line feed
+// and a carriage return as their symbols, ␊ and ␍, since a browser's field
+// drops line breaks; a field's copy carries the codes (widgets.js).
+enum class Shown { AsText, InField };
+
 // A text as the page takes it (BQ.decode), for as long as `bytes` lives: an
-// ASCII text goes as it is.
+// ASCII text with nothing to show otherwise goes as it is.
 class PageText {
 public:
-    explicit PageText(std::string_view bytes);
+    explicit PageText(std::string_view bytes, Shown shown = Shown::AsText);
     const char* data() const { return ascii_ ? bytes_.data() : utf8_.data(); }
     int size() const { return static_cast<int>(ascii_ ? bytes_.size() : utf8_.size()); }
 
@@ -26,6 +31,8 @@ private:
 
 // The text of the page's element `element` (widgets.js, BQ.text).
 std::string ElementText(int element);
+// The text of the field `element`, its symbols read back as their codes.
+std::string FieldText(int element);
 
 // Units the page left in the program's memory (BQ.encode), in code page
 // 1252, and freed; empty for none.

@@ -26,14 +26,19 @@ Object.assign(BQ, {
     HEAP32[lengthPointer >> 2] = text.length;
     return pointer;
   },
-  // The text as code page 1252 keeps it.
-  inCodePage: function(text) {
+  // The text `convert` (page.cpp) changes in place, in the program's memory:
+  // arriving in a field as the field keeps and shows it (_bq_field_arriving),
+  // or a field's text with its codes (_bq_field_codes).
+  inProgram: function(text, convert, composed) {
     var lengthPointer = _malloc(4);
-    var pointer = BQ.encode(text, lengthPointer);
-    var length = _bq_in_code_page(pointer, HEAP32[lengthPointer >> 2]);
-    var kept = BQ.unitDecoder.decode(HEAPU16.subarray(pointer >> 1, (pointer >> 1) + length));
+    var pointer = BQ.encode(text, lengthPointer, composed);
+    var length = convert(pointer, HEAP32[lengthPointer >> 2]);
+    var changed = BQ.unitDecoder.decode(HEAPU16.subarray(pointer >> 1, (pointer >> 1) + length));
     _free(pointer);
     _free(lengthPointer);
-    return kept;
+    return changed;
   },
+  fieldArriving: function(text) { return BQ.inProgram(text, _bq_field_arriving); },
+  // A field holds only what it kept, composed already.
+  fieldCodes: function(text) { return BQ.inProgram(text, _bq_field_codes, true); },
 });

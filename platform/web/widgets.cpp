@@ -109,11 +109,14 @@ void SetFont(Handle* handle, const TFont& font)
 
 void SetText(Handle* handle, const std::string& text)
 {
-    const web::PageText utf8(text);
+    const web::PageText utf8(text, FaceOf(handle->kind).field ? web::Shown::InField : web::Shown::AsText);
     bq_set_text(handle->element, utf8.data(), utf8.size());
 }
 
-std::string Text(Handle* handle) { return web::ElementText(handle->element); }
+std::string Text(Handle* handle)
+{
+    return FaceOf(handle->kind).field ? web::FieldText(handle->element) : web::ElementText(handle->element);
+}
 
 void SetChecked(Handle* handle, bool checked)
 {

@@ -1,35 +1,16 @@
 // The controls (widgets.cpp): the DOM elements behind them, and the events
 // they send into the program.
 Object.assign(BQ, {
-  inserting: false,  // a field takes in text as it holds it
-
-  // A text field's value drops line breaks: it shows them as the symbols for
-  // line feed and carriage return, which code page 1252 has no use for.
-  toShown: function(text) {
-    if (text.indexOf('\n') < 0 && text.indexOf('\r') < 0)
-      return text;
-    return text.replace(/\n/g, '\u240A').replace(/\r/g, '\u240D');
-  },
-  fromShown: function(text) {
-    if (text.indexOf('\u240A') < 0 && text.indexOf('\u240D') < 0)
-      return text;
-    return text.replace(/\u240A/g, '\n').replace(/\u240D/g, '\r');
-  },
-  // The text as a field that holds only code page 1252 keeps it; the
-  // symbols it shows line breaks as stay.
-  fieldText: function(text) {
-    if (/^[\0-\x7F\xA0-\xFF\u240A\u240D]*$/.test(text))
-      return text;
-    return BQ.toShown(BQ.inCodePage(BQ.fromShown(text)));
-  },
+  inserting: false,  // a field takes in text as it keeps it
   // The type a field's copy also carries its text under, which comes back
   // exact: GTK's clipboard (WebKitGTK, Firefox on Linux) hands a carriage
   // return in plain text back as a line feed.
   clipboardType: 'application/x-brenvik-quilmera-text',
-  // A single-line field. Its value drops line breaks, so it shows them as
-  // the symbols for line feed and carriage return; the clipboard carries the
-  // codes both ways, and those symbols coming from outside, not in the code
-  // page, become '?' as any other such character does.
+  // A single-line field. It keeps of arriving text what the program keeps
+  // (BQ.fieldArriving) and shows line breaks as their symbols (page.h);
+  // the clipboard carries the codes both ways, and those symbols coming from
+  // outside, not in the code page, become '?' as any other such character
+  // does.
   makeField: function() {
     var element = document.createElement('input');
     element.type = 'text';
@@ -39,20 +20,11 @@ Object.assign(BQ, {
     element.setAttribute('autocapitalize', 'off');
     element.setAttribute('autocorrect', 'off');
     element.className = 'bq-edit';
-    element.addEventListener('input', function() {
-      var kept = BQ.fieldText(element.value);
-      if (kept !== element.value) {
-        var caret = element.selectionStart;
-        var after = BQ.fieldText(element.value.slice(0, caret)).length;
-        element.value = kept;
-        element.setSelectionRange(after, after);
-      }
-    });
     var copy = function(event) {
       var shown = element.value.slice(element.selectionStart, element.selectionEnd);
-      if (!/[\u240A\u240D]/.test(shown))
+      var text = BQ.fieldCodes(shown);
+      if (text == shown)
         return;
-      var text = BQ.fromShown(shown);
       event.clipboardData.setData('text/plain', text);
       event.clipboardData.setData(BQ.clipboardType, text);
       event.preventDefault();
@@ -61,21 +33,63 @@ Object.assign(BQ, {
     };
     element.addEventListener('copy', copy);
     element.addEventListener('cut', copy);
-    // Typed, composed or pasted text with a line break or one of the symbols
-    // goes in as the field holds it, undoable as any insertion.
+    // Text that the field would not keep as it comes goes in as kept, as an
+    // insertion: the field's undo history stays, which setting its value
+    // would clear. Typed, it joins the typing before it; anything else is a
+    // step of its own, as the browser's own paste is: the selection moved
+    // away and back ends that typing.
+    var insert = function(kept, typed) {
+      if (!typed) {
+        var start = element.selectionStart;
+        var end = element.selectionEnd;
+        var direction = element.selectionDirection;
+        element.setSelectionRange(0, 0);
+        element.setSelectionRange(start, end, direction);
+      }
+      BQ.inserting = true;
+      try {
+        document.execCommand('insertText', false, kept);
+      } finally {
+        BQ.inserting = false;
+      }
+    };
     var arrive = function(event, text) {
-      if (BQ.inserting || text == null || !/[\n\r\u240A\u240D]/.test(text))
+      if (BQ.inserting || text == null)
+        return;
+      var kept = BQ.fieldArriving(text);
+      if (kept == text)
         return;
       event.preventDefault();
-      BQ.inserting = true;
-      document.execCommand('insertText', false, BQ.toShown(text.replace(/[\u240A\u240D]/g, '?')));
-      BQ.inserting = false;
+      insert(kept, event.type == 'beforeinput' && event.inputType == 'insertText');
     };
-    element.addEventListener('beforeinput', function(event) { arrive(event, event.data); });
+    element.addEventListener('beforeinput', function(event) {
+      if (event.inputType == 'insertText' || event.inputType == 'insertReplacementText')
+        arrive(event, event.data != null ? event.data : event.dataTransfer && event.dataTransfer.getData('text/plain'));
+    });
     // A copy from this page comes back exact; other programs give plain text.
     element.addEventListener('paste', function(event) {
       var data = event.clipboardData;
       arrive(event, data.getData(BQ.clipboardType) || data.getData('text/plain'));
+    });
+    // A composition or a drop cannot be refused: what it put in, selected
+    // or just before the caret, is replaced by what the field keeps of it.
+    var mend = function(start, end) {
+      var arrived = element.value.slice(start, end);
+      var kept = BQ.fieldArriving(arrived);
+      if (kept == arrived)
+        return;
+      element.setSelectionRange(start, end);
+      insert(kept);
+    };
+    element.addEventListener('compositionend', function(event) {
+      var end = element.selectionEnd;
+      var start = end - (event.data || '').length;
+      if (start >= 0 && element.value.slice(start, end) == event.data)
+        mend(start, end);
+    });
+    element.addEventListener('input', function(event) {
+      if (event.inputType == 'insertFromDrop')
+        mend(element.selectionStart, element.selectionEnd);
     });
     return element;
   },
@@ -169,17 +183,14 @@ Object.assign(BQ, {
     var element = BQ.get(id);
     if (element.bqKind == 'edit') {
       // Shown from its start, as a desktop field shows a text set in it.
-      element.value = BQ.toShown(text);
+      element.value = text;
       element.setSelectionRange(0, 0);
     } else
       BQ.textTarget(element).textContent = text;
     if (element.bqCaption && id == BQ.mainForm)
       document.title = text;
   },
-  text: function(id) {
-    var element = BQ.get(id);
-    return element.bqKind == 'edit' ? BQ.fromShown(element.value) : BQ.textTarget(element).textContent;
-  },
+  text: function(id) { return BQ.textTarget(BQ.get(id)).textContent; },
   // The browser clears the others of the group, raising no event: the
   // program's change, which it hears nothing of.
   setChecked: function(id, checked) {

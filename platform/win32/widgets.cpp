@@ -4,6 +4,7 @@
 #include "widgets.h"
 
 #include "backend.h"
+#include "code_page.h"
 #include "events.h"
 #include "fonts.h"
 #include "form_window.h"
@@ -53,8 +54,30 @@ std::vector<backend::Handle*> GroupOf(backend::Handle* radio)
     return radio->asControl.group ? *radio->asControl.group : std::vector {radio};
 }
 
+// The clipboard's text as a field keeps it (code_page::FieldText), in place
+// of the selection as one step that Ctrl+Z takes back. The system's own
+// conversion to the code page maps a character it lacks to a look-alike
+// ("\u0151" to "o"), which the other backends would read as "?".
+void PasteKept(HWND field)
+{
+    if (!::OpenClipboard(field))
+        return;
+    std::string kept;
+    bool any = false;
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT))
+        if (const auto* units = static_cast<const char16_t*>(::GlobalLock(data))) {
+            kept = code_page::FieldText({units, ::GlobalSize(data) / sizeof(char16_t)});
+            any = true;
+            ::GlobalUnlock(data);
+        }
+    ::CloseClipboard();
+    if (any)
+        ::SendMessageA(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kept.c_str()));
+}
+
 // Wraps a control's own procedure to tell the layer how it got the focus,
-// and takes the notifications its form hands back to it.
+// to paste as a field keeps text, and takes the notifications its form
+// hands back to it.
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     backend::Handle* control = HandleOf(hwnd);
@@ -65,6 +88,11 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case kReflectedCommand:
         if (HIWORD(wParam) == BN_CLICKED)
             Clicked(control);
+        return 0;
+    case WM_PASTE:
+        if (control->kind != backend::Kind::Edit)
+            break;
+        PasteKept(hwnd);
         return 0;
     case WM_LBUTTONDOWN: {
         control->asControl.clicking = true;

@@ -105,6 +105,10 @@ class Selenium(Engine):
 
 class Chromium(Selenium):
     name = "Chromium"
+    cannot = {
+        "long runs of control codes": "its <input> takes minutes to lay out a megabyte of text holding"
+                                      " a control code in every word",
+    }
 
     def __init__(self):
         from chromium import Browser  # ends with 77 when Chromium is missing
@@ -158,6 +162,9 @@ class WebKit(Selenium):
         "console": "WebKitWebDriver speaks classic WebDriver only, which has no console log",
         "requests": "WebKitWebDriver speaks classic WebDriver only, which sees no network",
         "scale": "WebKitWebDriver cannot set the device pixel ratio",
+        "undo": "Ctrl+Z undoes nothing in its MiniBrowser, not even the browser's own paste",
+        "long runs of control codes": "its <input> takes most of a minute to lay out a megabyte of text"
+                                      " holding a control code in every word",
     }
 
     def __init__(self):

@@ -221,14 +221,68 @@ class PageTest:
         self.click(self.button("Calcular"))
         self.assertEqual(self.value(RESULT), "adb")
 
-    def test_plain_text_pasted(self):
-        # Plain text alone, as another program puts it on the clipboard: its
-        # line feed shown as the symbol, the symbol itself outside the code page.
+    def put_on_clipboard(self, text):
+        """Plain text alone, as another program puts it on the clipboard."""
         self.js("var text = arguments[0]; document.addEventListener('copy', e => {"
-                " e.clipboardData.setData('text/plain', text); e.preventDefault(); }, {once: true})", "x\ny\u240az")
+                " e.clipboardData.setData('text/plain', text); e.preventDefault(); }, {once: true});"
+                " window.addEventListener('paste', e => window.pasted = e.clipboardData.getData('text/plain'),"
+                " {capture: true})", text)
         self.control_keys(COUNT, "ac")
+
+    def test_plain_text_pasted(self):
+        # Its line feed shown as the symbol, the symbol itself outside the
+        # code page.
+        self.put_on_clipboard("x\ny\u240az")
         self.control_keys(SOURCE, "av")
         self.assertEqual(self.value(SOURCE), "x\u240ay?z")
+
+    def test_what_arrives_is_kept_as_an_edit_undo_takes_back(self):
+        # A code 0 ends what is pasted, a character outside the code page
+        # becomes "?", a line feed shows as its symbol: the field shows what
+        # Calcular reads. The field keeps its history: a second arrival
+        # is one step that Ctrl+Z takes back.
+        cases = [("paste", "x\0zz", "x", "de{"),
+                 ("paste", "x\u0151\U0001F600\ny", "x??\u240ay", "de{BB\u240d|"),
+                 ("type", "\u0151", "?", "deB")]
+        for way, arriving, kept, shifted in cases:
+            with self.subTest(arriving=arriving):
+                def arrive():
+                    # A click leaves the caret at the end, where a focus
+                    # from elsewhere would select the whole text.
+                    if way == "paste":
+                        self.control_keys(SOURCE, "v")
+                    else:
+                        self.click(self.field(SOURCE))
+                        self.engine.keys(arriving)
+                self.js("arguments[0].value = ''", self.field(SOURCE))
+                if way == "paste":
+                    self.put_on_clipboard(arriving)
+                self.type(SOURCE, "ab")
+                arrive()
+                if way == "paste" and self.js("return window.pasted") != arriving:
+                    self.skipTest("the clipboard gave %r" % self.js("return window.pasted"))
+                self.assertEqual(self.value(SOURCE), "ab" + kept)
+                self.click(self.button("Calcular"))
+                self.assertEqual(self.value(RESULT), shifted)
+                arrive()
+                self.assertEqual(self.value(SOURCE), "ab" + kept * 2)
+                if "undo" not in self.engine.cannot:
+                    self.control_keys(SOURCE, "z")
+                    self.assertEqual(self.value(SOURCE), "ab" + kept)
+
+    def test_restar_on_a_million_characters(self):
+        # Every space becomes code 0x1D: the page answers within seconds.
+        self.needs("long runs of control codes")
+        source = ("Hola mundo " * 100000)[:1000000]
+        self.click(self.field(SOURCE))
+        self.js("document.execCommand('insertText', false, arguments[0])", source)
+        self.click(self.captioned("label", "Restar"))
+        started = time.monotonic()
+        self.click(self.button("Calcular"))
+        # Its width asked for: the field laid out with its text.
+        shown = self.js("var e = arguments[0]; return e.scrollWidth > e.clientWidth && e.value", self.field(RESULT))
+        self.assertLess(time.monotonic() - started, 30)
+        self.assertEqual(shown, "".join(chr(ord(c) - 3) for c in source))
 
     def test_error_box(self):
         self.calculate("Hola", "abc")

@@ -166,6 +166,10 @@ class Touch(unittest.TestCase):
                               " var r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })")
         self.assertTrue(box[0] >= 0 and box[2] <= 320 and box[1] >= 0 and box[3] <= 568, box)
         self.assertGreaterEqual(min(button[2] - button[0], button[3] - button[1]), 44, button)
+        # Its texts as large as the form's there.
+        fonts = self.js("return Array.from(document.querySelectorAll('dialog[open] :is(h2, p, button)'),"
+                        " e => parseFloat(getComputedStyle(e).fontSize))")
+        self.assertGreaterEqual(min(fonts), 16, fonts)
         self.tap(self.js("return document.querySelector('dialog[open] button')"))
         WebDriverWait(self.browser, 10).until(lambda b: b.execute_script("return !document.querySelector('dialog')"))
 

@@ -158,6 +158,32 @@ TEST(Frame, TheTitleBarClosesAndMinimizesOnly)
     EXPECT_EQ(style & WS_THICKFRAME, 0u);
 }
 
+// A paste keeps what a field keeps on every backend: one "?" for each
+// character outside the code page, not the system's look-alike ("o" for
+// "\u0151"), and nothing from a code 0 on. Ctrl+Z takes it back.
+TEST(Paste, KeepsWhatEveryFieldKeepsAsOneUndoableStep)
+{
+    const auto form = ShownMainWindow();
+    const std::u16string text(u"a\u0151\U0001F600b\0zz", 8);
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t));
+    ASSERT_TRUE(block);
+    std::char_traits<char16_t>::copy(static_cast<char16_t*>(::GlobalLock(block)), text.c_str(), text.size() + 1);
+    ::GlobalUnlock(block);
+    ASSERT_TRUE(::OpenClipboard(Window(*form)));
+    ::EmptyClipboard();
+    ASSERT_TRUE(::SetClipboardData(CF_UNICODETEXT, block));
+    ::CloseClipboard();
+
+    TEdit* source = form->txtTextoIntroducido;
+    source->SetText("x");
+    source->SetFocus();
+    ::SendMessageA(source->Handle()->hwnd, EM_SETSEL, 1, 1);
+    ::SendMessageA(source->Handle()->hwnd, WM_PASTE, 0, 0);
+    EXPECT_EQ(source->Text(), "xa??b");
+    ::SendMessageA(source->Handle()->hwnd, EM_UNDO, 0, 0);
+    EXPECT_EQ(source->Text(), "x");
+}
+
 TEST(SmallIcon, TheWindowAndItsClassHaveTheSizeAskedForAtEachDensity)
 {
     const auto form = ShownMainWindow();

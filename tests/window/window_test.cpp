@@ -359,7 +359,9 @@ TEST_F(MainWindow, LongCountTextsFitTheErrorBoxWhichReadsAsTheMessage)
     }
 }
 
-TEST_F(MainWindow, PastedCodeZeroEndsAFieldsText)
+// What a field shows is what Calcular reads: each backend keeps of pasted
+// text only what comes before a code 0, and nothing above it cuts again.
+TEST_F(MainWindow, WhatAFieldShowsIsWhatCalcularReads)
 {
     form->txtTextoIntroducido->SetFocus();
     t::Paste(std::string("ab\0zz", 5));

@@ -37,10 +37,22 @@ var BQ = Object.assign(typeof BQ == 'object' ? BQ : {}, {
     return true;
   },
   setMainForm: function(id) { BQ.mainForm = id; },
-  // The form the page draws until the program shows its own (pack_page.py),
-  // gone before the program's takes its place or focus.
-  dropFirstFrame: function() {
-    document.querySelectorAll('.bq-first').forEach(function(frame) { frame.remove(); });
+  // A program that cannot start, or ends before it shows its form, takes
+  // the form the page showed with it and says so.
+  startFailed: function() {
+    var form = document.querySelector('.bq-early');
+    if (!form)
+      return;
+    form.remove();
+    var told = document.createElement('p');
+    told.className = 'bq-ended';
+    told.setAttribute('role', 'alert');
+    told.textContent = 'Brenvik Quilmera no ha podido empezar en esta p\u00e1gina. ';
+    var again = document.createElement('a');
+    again.href = location.href.split('#')[0];
+    again.textContent = 'Volver a intentarlo';
+    told.append(again);
+    BQ.main().append(told);
   },
   focusCause: function() {
     // TFocusCause's values (keys.h): 0 a left click, 2 the page or the error
@@ -72,9 +84,8 @@ var BQ = Object.assign(typeof BQ == 'object' ? BQ : {}, {
 // one string in here. The browser unpacks and compiles it off the main thread.
 // Where it is not (the core's tests under Node.js), the runtime's own way.
 if (typeof document != 'undefined' && document.getElementById('bq-program')) {
-  // A program that cannot start, or ends before it shows, leaves no lifeless
-  // form behind: every failure here goes to abort.
-  Module.onAbort = Module.onExit = BQ.dropFirstFrame;
+  // Every failure here goes to abort.
+  Module.onAbort = Module.onExit = BQ.startFailed;
   Module.instantiateWasm = function(imports, receive) {
     new Promise(function(unpacked) {
       var text = document.getElementById('bq-program').textContent;

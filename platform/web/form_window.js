@@ -86,6 +86,7 @@ Object.assign(BQ, {
     // the ratio: the form lays itself out again for it.
     var watch = function() {
       matchMedia('(resolution: ' + BQ.dpr() + 'dppx)').addEventListener('change', function() {
+        BQ.layoutVariant();
         _bq_density_changed(form.bqOwner, Math.round(96 * BQ.dpr()));
         watch();
       }, {once: true});
@@ -94,8 +95,10 @@ Object.assign(BQ, {
     // A phone turned, a page narrowed or a pointer changed may ask for
     // another layout: only sizes and places change, the elements stay.
     var relayout = function() {
-      if (BQ.variantFor() != (document.documentElement.dataset.layout || ''))
+      if (BQ.variantFor() != BQ.layout()) {
+        BQ.layoutVariant();
         _bq_layout_changed(form.bqOwner);
+      }
       BQ.keepInView(form);
     };
     window.addEventListener('resize', relayout);

@@ -186,7 +186,7 @@ Object.assign(BQ, {
       // Shown from its start, as a desktop field shows a text set in it.
       element.value = BQ.toShown(text);
       element.setSelectionRange(0, 0);
-    } else
+    } else if (BQ.textTarget(element).textContent !== text)
       BQ.textTarget(element).textContent = text;
     if (element.bqCaption && id == BQ.mainForm)
       document.title = text;

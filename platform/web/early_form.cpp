@@ -121,8 +121,11 @@ std::string Markup(const FormDescription& form)
     const std::string group = "bq-early-group";
     const auto id = [](const std::string& name) { return "bq-early-" + name; };
     std::string out = "<section class=\"bq-form bq-early\" aria-labelledby=\"bq-early-caption\"><div class=\"bq-title\">";
-    const auto icon = platform::FindResource(Get(form.form, "Icon"));
-    out += icon.empty() ? "<img alt=\"\" hidden>" : "<img alt=\"\" src=\"data:image/x-icon;base64," + Base64(icon) + "\">";
+    // Named as the program asks for it (form_window.js, setIcon).
+    const std::string name = Get(form.form, "Icon");
+    const auto icon = platform::FindResource(name);
+    out += icon.empty() ? "<img alt=\"\" hidden>"
+                        : "<img alt=\"\" data-icon=\"" + Html(name) + "\" src=\"data:image/x-icon;base64," + Base64(icon) + "\">";
     out += "<h1 id=\"bq-early-caption\">" + Html(form.form.Get("Caption")) + "</h1></div><div class=\"bq-client\">";
     const std::vector<Control> order = PageOrder(form);
     for (std::size_t at = 0; at < order.size(); ++at) {

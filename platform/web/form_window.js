@@ -54,14 +54,18 @@ Object.assign(BQ, {
     client.style.height = BQ.css(height);
   },
   // The form's icon, and the page's while the main form has none of its own.
-  setIcon: function(id, bytes) {
-    var text = '';
-    for (var i = 0; i < bytes.length; ++i)
-      text += String.fromCharCode(bytes[i]);
-    var url = 'data:image/x-icon;base64,' + btoa(text);
+  // The page's own form has it already, under its name (early_form.cpp).
+  setIcon: function(id, name, bytes) {
     var form = BQ.get(id);
-    if (form.bqIcon.src != url)  // the page's own form has it already
+    var url = form.bqIcon.dataset.icon == name && form.bqIcon.src;
+    if (!url) {
+      var text = '';
+      for (var i = 0; i < bytes.length; ++i)
+        text += String.fromCharCode(bytes[i]);
+      url = 'data:image/x-icon;base64,' + btoa(text);
       form.bqIcon.src = url;
+      form.bqIcon.dataset.icon = name;
+    }
     form.bqIcon.hidden = false;
     var link = document.querySelector('link[rel=icon]');
     if (id == BQ.mainForm || !link) {

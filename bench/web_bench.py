@@ -122,7 +122,7 @@ class Chromium:
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
-def load(url, phone, http):
+def load(url, phone, served):
     """One load in a fresh browser: first paint, key, result, in ms."""
     browser = Chromium()
     try:
@@ -130,7 +130,7 @@ def load(url, phone, http):
             browser.send("Emulation.setDeviceMetricsOverride", width=360, height=740, deviceScaleFactor=3, mobile=True)
             browser.send("Emulation.setTouchEmulationEnabled", enabled=True)
             browser.send("Emulation.setCPUThrottlingRate", rate=4)
-        if http:
+        if served:
             browser.send("Network.enable")
             browser.send("Network.setCacheDisabled", cacheDisabled=True)
         browser.send("Page.enable")
@@ -170,10 +170,11 @@ with tempfile.TemporaryDirectory() as folder:
     figures = {}
     for run in range(runs):
         for phone in (True, False):
-            for http in (False, True):
+            for served in (False, True):
                 # Alternate which page goes first.
                 for name in (("page", "bare") if run % 2 else ("bare", "page")):
-                    figures.setdefault((phone, http, name), []).append(load(sources[http] + name + ".html", phone, http))
+                    figures.setdefault((phone, served, name), []).append(
+                        load(sources[served] + name + ".html", phone, served))
     server.shutdown()
 
 goals = ("≤ 1.5", "≤ 1.2", "≤ 1.3")
@@ -181,12 +182,12 @@ measures = ("first paint", "typed key in the source field", "Calcular's result p
 print("| profile | from | measure | brenvik-quilmera.html | bare page | ratio | goal |")
 print("|---|---|---|---|---|---|---|")
 for phone in (True, False):
-    for http in (False, True):
+    for served in (False, True):
         for i, measure in enumerate(measures):
-            ours = statistics.median(each[i] for each in figures[(phone, http, "page")])
-            bare = statistics.median(each[i] for each in figures[(phone, http, "bare")])
+            ours = statistics.median(each[i] for each in figures[(phone, served, "page")])
+            bare = statistics.median(each[i] for each in figures[(phone, served, "bare")])
             print("| %s | %s | %s | %.1f ms | %.1f ms | %.2f | %s |" % (
-                "phone" if phone else "desktop", "http" if http else "disk", measure, ours, bare, ours / bare,
+                "phone" if phone else "desktop", "http" if served else "disk", measure, ours, bare, ours / bare,
                 goals[i]))
 
 size = os.path.getsize(page)

@@ -21,6 +21,7 @@
 #include <exception>
 #include <iostream>
 #include <map>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -43,11 +44,20 @@ std::string Html(std::string_view bytes)
     std::string out;
     for (const char c : platform::code_page::ToUtf8(bytes)) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -58,8 +68,8 @@ std::string Base64(std::span<const unsigned char> bytes)
     static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const unsigned value = bytes[i] << 16 | (i + 1 < bytes.size() ? bytes[i + 1] << 8 : 0) |
-            (i + 2 < bytes.size() ? bytes[i + 2] : 0);
+        const unsigned value =
+            bytes[i] << 16 | (i + 1 < bytes.size() ? bytes[i + 1] << 8 : 0) | (i + 2 < bytes.size() ? bytes[i + 2] : 0);
         for (std::size_t d = 0; d < 4; ++d)
             out += i + d <= bytes.size() ? kDigits[(value >> (18 - 6 * d)) & 63] : '=';
     }
@@ -103,8 +113,11 @@ std::vector<Control> PageOrder(const FormDescription& form)
         else
             loose.push_back({&object, i});
     }
-    const auto tabOrder = [](const Control& c) { return c.object->Has("TabOrder") ? c.object->GetInt("TabOrder") : -1; };
-    std::stable_sort(chain.begin(), chain.end(), [&](const Control& a, const Control& b) { return tabOrder(a) < tabOrder(b); });
+    const auto tabOrder = [](const Control& c) {
+        return c.object->Has("TabOrder") ? c.object->GetInt("TabOrder") : -1;
+    };
+    std::stable_sort(
+        chain.begin(), chain.end(), [&](const Control& a, const Control& b) { return tabOrder(a) < tabOrder(b); });
     const auto radio = [](const Control& c) { return c.object->type == "TRadioButton"; };
     std::stable_partition(std::find_if(chain.begin(), chain.end(), radio), chain.end(), radio);
     std::vector<Control> order = loose;
@@ -120,12 +133,14 @@ std::string Markup(const FormDescription& form)
 {
     const std::string group = "bq-early-group";
     const auto id = [](const std::string& name) { return "bq-early-" + name; };
-    std::string out = "<section class=\"bq-form bq-early\" aria-labelledby=\"bq-early-caption\"><div class=\"bq-title\">";
+    std::string out =
+        "<section class=\"bq-form bq-early\" aria-labelledby=\"bq-early-caption\"><div class=\"bq-title\">";
     // Named as the program asks for it (form_window.js, setIcon).
     const std::string name = Get(form.form, "Icon");
     const auto icon = platform::FindResource(name);
-    out += icon.empty() ? "<img alt=\"\" hidden>"
-                        : "<img alt=\"\" data-icon=\"" + Html(name) + "\" src=\"data:image/x-icon;base64," + Base64(icon) + "\">";
+    out += icon.empty()
+        ? "<img alt=\"\" hidden>"
+        : "<img alt=\"\" data-icon=\"" + Html(name) + "\" src=\"data:image/x-icon;base64," + Base64(icon) + "\">";
     out += "<h1 id=\"bq-early-caption\">" + Html(form.form.Get("Caption")) + "</h1></div><div class=\"bq-client\">";
     const std::vector<Control> order = PageOrder(form);
     for (std::size_t at = 0; at < order.size(); ++at) {
@@ -137,11 +152,12 @@ std::string Markup(const FormDescription& form)
                 Html(Get(object, "Caption")) + "</label>";
         } else if (object.type == "TEdit") {
             // A phone keyboard's Enter leads on to a next field, or is done.
-            const auto next = std::find_if(order.begin() + at + 1, order.end(),
-                [](const Control& c) { return Focusable(*c.object); });
+            const auto next = std::find_if(
+                order.begin() + at + 1, order.end(), [](const Control& c) { return Focusable(*c.object); });
             const bool field = next != order.end() && next->object->type == "TEdit";
             out += "<input type=\"text\" class=\"bq-edit\"" + index + " id=\"" + id(object.name) +
-                "\" spellcheck=\"false\" autocomplete=\"off\" autocapitalize=\"off\" autocorrect=\"off\" enterkeyhint=\"" +
+                "\" spellcheck=\"false\" autocomplete=\"off\" autocapitalize=\"off\" autocorrect=\"off\" "
+                "enterkeyhint=\"" +
                 (field ? "next" : "done") + "\" value=\"" + Html(Get(object, "Text")) + "\">";
         } else if (object.type == "TButton") {
             out += "<button type=\"button\" class=\"bq-button\"" + index + " id=\"" + id(object.name) + "\">" +
@@ -171,7 +187,8 @@ std::string Rules(const std::string& scope, const FormDescription& shape)
         const ObjectDescription& object = shape.controls[i];
         const int left = object.GetInt("Left");
         const int width = object.GetInt("Width");
-        out += scope + " .bq-early [data-bq=\"" + std::to_string(i) + "\"] { top: " + Px(shape, object.GetInt("Top")) + "; ";
+        out += scope + " .bq-early [data-bq=\"" + std::to_string(i) + "\"] { top: " + Px(shape, object.GetInt("Top")) +
+            "; ";
         if (object.type == "TLabel") {
             // As wide as its text, from the edge it keeps (forms.cpp, TLabel).
             if (Get(object, "Alignment") == "taLeftJustify")
@@ -180,8 +197,8 @@ std::string Rules(const std::string& scope, const FormDescription& shape)
                 out += "right: " + Px(shape, form.GetInt("ClientWidth") - left - width);
             out += "; min-height: " + Px(shape, object.GetInt("Height")) + " }\n";
         } else {
-            out += "left: " + Px(shape, left) + "; width: " + Px(shape, width) + "; height: " +
-                Px(shape, object.GetInt("Height")) + " }\n";
+            out += "left: " + Px(shape, left) + "; width: " + Px(shape, width) +
+                "; height: " + Px(shape, object.GetInt("Height")) + " }\n";
         }
     }
     return out;

@@ -51,7 +51,6 @@ new MutationObserver(function(changes, observer) {
     observer.disconnect();
   }
 }).observe(document, {subtree: true, childList: true, attributes: true});"""
-TAKEN_OVER = "return !!document.querySelector('.bq-form:not(.bq-early):not([hidden])')"
 EARLY = ".bq-early"
 
 

@@ -44,15 +44,21 @@ var BQ = Object.assign(typeof BQ == 'object' ? BQ : {}, {
     if (!form)
       return;
     form.remove();
+    BQ.tell('alert', 'Brenvik Quilmera no ha podido empezar en esta p\u00e1gina. ', 'Volver a intentarlo');
+  },
+  // A line in the page in place of the form, with a link to load it again;
+  // the link, which the caller may focus.
+  tell: function(role, text, link) {
     var told = document.createElement('p');
     told.className = 'bq-ended';
-    told.setAttribute('role', 'alert');
-    told.textContent = 'Brenvik Quilmera no ha podido empezar en esta p\u00e1gina. ';
+    told.setAttribute('role', role);
+    told.textContent = text;
     var again = document.createElement('a');
     again.href = location.href.split('#')[0];
-    again.textContent = 'Volver a intentarlo';
+    again.textContent = link;
     told.append(again);
     BQ.main().append(told);
+    return again;
   },
   focusCause: function() {
     // TFocusCause's values (keys.h): 0 a left click, 2 the page or the error
@@ -66,15 +72,7 @@ var BQ = Object.assign(typeof BQ == 'object' ? BQ : {}, {
     var form = BQ.mainForm && BQ.get(BQ.mainForm);
     if (form)
       form.hidden = true;
-    var end = document.createElement('p');
-    end.className = 'bq-ended';
-    end.setAttribute('role', 'status');
-    end.textContent = 'El programa ha terminado. ';
-    var again = document.createElement('a');
-    again.href = location.href.split('#')[0];
-    again.textContent = 'Volver a empezar';
-    end.append(again);
-    BQ.main().append(end);
+    var again = BQ.tell('status', 'El programa ha terminado. ', 'Volver a empezar');
     again.focus();
   },
 });

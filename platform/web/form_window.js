@@ -98,16 +98,23 @@ Object.assign(BQ, {
     watch();
     // A phone turned, a page narrowed or a pointer changed may ask for
     // another layout: only sizes and places change, the elements stay.
-    var relayout = function() {
+    var changed = function() {
       if (BQ.variantFor() != BQ.layout()) {
         BQ.layoutVariant();
         _bq_layout_changed(form.bqOwner);
       }
+    };
+    var relayout = function() {
+      changed();
       BQ.keepInView(form);
     };
     window.addEventListener('resize', relayout);
     matchMedia('(pointer: coarse)').addEventListener('change', relayout);
-    setTimeout(function() { _bq_framed(form.bqOwner); }, 0);
+    // The layout was the page's head's: one change since then is caught here.
+    setTimeout(function() {
+      _bq_framed(form.bqOwner);
+      changed();
+    }, 0);
   },
   // The program has the form the page showed: what the page kept for it
   // goes to it now, after main, in the order the user did it. The page's

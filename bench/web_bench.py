@@ -1,123 +1,194 @@
-"""The web version against its floors, side by side in one headless Chromium:
-page load until the form is painted (first contentful paint) against a bare
-page showing one label, on a desktop window and on a phone profile (360×740
-at 3×, touch, the CPU throttled 4×), and on the phone until the program's own
-form has taken the place of the one the page draws while it starts;
-"Calcular" on a 1 MiB source until painted against setting a 1 MiB <input>
-value; and the HTML file's size, alone and with what a server offers beside
-it to install the page (its manifest, worker and icons).
+"""The web version against a bare page, each load in a fresh headless
+Chromium (Debian's), driven through its DevTools protocol as a user would
+from the moment the page can be seen: a tap on the source field and a key,
+then a tap on Calcular. Measured from the navigation's start: the first
+paint (first contentful paint), the typed key in the source field (its input
+event), and Calcular's result painted (the frame after it is in the result
+field, then a task). The bare page: a label, two <input>s and a button that
+copies one into the other. Profiles: a desktop window, and a phone (360×740
+at 3×, touch, the CPU throttled 4×); each page from disk and over http from
+a local server with the cache off. Also the HTML file's size, alone and with
+what a server offers beside it to install the page.
 
 usage: web_bench.py PAGE.html [RUNS]"""
+import functools
+import http.server
 import json
 import os
 import pathlib
+import shutil
 import statistics
+import subprocess
 import sys
 import tempfile
+import threading
+import time
+import urllib.request
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from chromium import Browser  # noqa: E402
-from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
+import websocket
 
 page = os.path.abspath(sys.argv[1])
-runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
 
 BARE = """<!doctype html><html lang="es"><head><meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1"><title>Brenvik Quilmera</title></head>
-<body><label for="s">Texto</label> <input id="s"> <input id="f"></body></html>"""
+<body><label for="s">Texto</label> <input id="s"> <input id="r">
+<button type="button" onclick="document.getElementById('r').value = document.getElementById('s').value">Calcular</button>
+</body></html>"""
 
-# Until the change is painted: the frame after it, then the task after that.
-PAINTED = """var done = arguments[arguments.length - 1];
-var start = performance.now();
-(%s)();
-requestAnimationFrame(function() { setTimeout(function() { done(performance.now() - start); }, 0); });"""
-CALCULAR = PAINTED % """function() {
-  var source = Array.from(document.querySelectorAll('label')).find(l => l.textContent == 'Texto').control;
-  Array.from(document.querySelectorAll('button')).find(b => b.textContent == 'Calcular').click();
-}"""
-SET_VALUE = PAINTED % "function() { document.getElementById('f').value = window.text; }"
-FILL = """var text = 'a'.repeat(1 << 20);
-var label = Array.from(document.querySelectorAll('label')).find(l => l.textContent == 'Texto');
-(label.control || document.getElementById(label.htmlFor)).value = text;
-window.text = text;"""
-
-
-def first_paint(browser, url):
-    # From a blank page each time: the page before (a 1 MiB text, another
-    # profile) is torn down first, not in the time of the next load.
-    browser.get("about:blank")
-    browser.execute_async_script("requestAnimationFrame(() => setTimeout(arguments[0], 100))")
-    browser.get(url)
-    WebDriverWait(browser, 10).until(lambda b: b.execute_script(
-        "return performance.getEntriesByName('first-contentful-paint').length"))
-    return browser.execute_script("return performance.getEntriesByName('first-contentful-paint')[0].startTime")
-
-
-def phone(browser, on):
-    """A phone's screen and touch, and a CPU 4× slower, or the desktop again."""
-    if on:
-        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                 {"width": 360, "height": 740, "deviceScaleFactor": 3, "mobile": True})
-    else:
-        browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-    browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": on})
-    browser.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4 if on else 1})
-
-
-def on_phone(browser, url):
-    phone(browser, True)
-    try:
-        return first_paint(browser, url)
-    finally:
-        phone(browser, False)
-
-
-# When the program's own form is painted, in the place of the form the page
-# draws until the program has started.
-STARTED = """new MutationObserver(function(changes, observer) {
-  if (document.querySelector('.bq-form:not(.bq-first):not([hidden])')) {
-    observer.disconnect();
-    requestAnimationFrame(function() { setTimeout(function() { window.bqStarted = performance.now(); }, 0); });
+# In each page before its own scripts: when a key first reaches the source
+# field, and when a text in the result field was first painted.
+WATCH = """
+window.bqb = {};
+var field = function(name) {
+  var label = Array.from(document.querySelectorAll('label')).find(l => l.textContent == name);
+  return label && document.getElementById(label.htmlFor);
+};
+addEventListener('input', function(event) {
+  if (!bqb.key && event.target == field('Texto'))
+    bqb.key = performance.now();
+}, true);
+var watch = function() {
+  var result = field('Resultado') || document.getElementById('r');
+  if (result && result.value && !bqb.result) {
+    bqb.result = 0;
+    requestAnimationFrame(function() { setTimeout(function() { bqb.result = performance.now(); }, 0); });
   }
-}).observe(document, {childList: true, subtree: true, attributes: true});"""
+  if (!bqb.result)
+    requestAnimationFrame(watch);
+};
+requestAnimationFrame(watch);"""
+
+# The centre of the source field or the Calcular button, once shown.
+WHERE = """(function(name) {
+  var label = Array.from(document.querySelectorAll('label')).find(l => l.textContent == 'Texto');
+  var target = name == 'Texto' ? label && document.getElementById(label.htmlFor) :
+    Array.from(document.querySelectorAll('button')).find(b => b.textContent == name);
+  var box = target && target.getBoundingClientRect();
+  return box && box.width ? [box.left + box.width / 2, box.top + box.height / 2] : null;
+})(%s)"""
 
 
-def started_on_phone(browser, url):
-    script = browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": STARTED})["identifier"]
+class Chromium:
+    """A fresh headless Chromium, its profile removed after, spoken to over
+    its DevTools protocol on a port of its own on 127.0.0.1."""
+
+    def __init__(self):
+        self.profile = tempfile.mkdtemp()
+        self.process = subprocess.Popen(
+            [shutil.which("chromium"), "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+             "--disable-background-networking", "--disable-component-update", "--disable-sync",
+             "--user-data-dir=" + self.profile, "--remote-debugging-port=0", "--window-size=800,600", "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        port = None
+        for _ in range(300):
+            try:
+                with open(os.path.join(self.profile, "DevToolsActivePort")) as named:
+                    port = int(named.readline())
+                break
+            except (OSError, ValueError):
+                time.sleep(0.05)
+        targets = json.load(urllib.request.urlopen("http://127.0.0.1:%d/json/list" % port))
+        url = next(t for t in targets if t["type"] == "page")["webSocketDebuggerUrl"]
+        self.socket = websocket.create_connection(url, timeout=60, suppress_origin=True)
+        self.ids = 0
+
+    def send(self, method, **params):
+        self.ids += 1
+        self.socket.send(json.dumps({"id": self.ids, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == self.ids:
+                if "error" in message:
+                    raise RuntimeError("%s: %s" % (method, message["error"]))
+                return message["result"]
+
+    def js(self, expression):
+        answer = self.send("Runtime.evaluate", expression=expression, returnByValue=True)
+        return answer["result"].get("value")
+
+    def tap(self, x, y, touch):
+        if touch:
+            for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+                self.send("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+        else:
+            for kind in ("mousePressed", "mouseReleased"):
+                self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+    def close(self):
+        self.socket.close()
+        self.process.terminate()
+        self.process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def load(url, phone, served):
+    """One load in a fresh browser: first paint, key, result, in ms."""
+    browser = Chromium()
     try:
-        on_phone(browser, url)
-        WebDriverWait(browser, 10).until(lambda b: b.execute_script("return window.bqStarted"))
-        return browser.execute_script("return window.bqStarted")
+        if phone:
+            browser.send("Emulation.setDeviceMetricsOverride", width=360, height=740, deviceScaleFactor=3, mobile=True)
+            browser.send("Emulation.setTouchEmulationEnabled", enabled=True)
+            browser.send("Emulation.setCPUThrottlingRate", rate=4)
+        if served:
+            browser.send("Network.enable")
+            browser.send("Network.setCacheDisabled", cacheDisabled=True)
+        browser.send("Page.enable")
+        browser.send("Page.addScriptToEvaluateOnNewDocument", source=WATCH)
+        browser.send("Page.navigate", url=url)
+        # As soon as the field shows: a tap on it and a key, again until the
+        # key has reached it; then Calcular.
+        while not browser.js("window.bqb && bqb.key"):
+            place = browser.js(WHERE % "'Texto'")
+            if place:
+                browser.tap(*place, phone)
+                browser.send("Input.dispatchKeyEvent", type="keyDown", key="a", text="a")
+                browser.send("Input.dispatchKeyEvent", type="keyUp", key="a")
+        place = browser.js(WHERE % "'Calcular'")
+        browser.tap(*place, phone)
+        for _ in range(2000):
+            if browser.js("bqb.result"):
+                break
+            time.sleep(0.005)
+        return browser.js("[performance.getEntriesByName('first-contentful-paint')[0].startTime, bqb.key, bqb.result]")
     finally:
-        browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+        browser.close()
 
 
-def action(browser, url, script):
-    browser.get(url)
-    # The program's form, not the one the page draws while the program starts.
-    WebDriverWait(browser, 10).until(lambda b: b.execute_script(
-        "return document.querySelector('label') != null && !document.querySelector('.bq-first')"))
-    browser.execute_script(FILL)
-    return browser.execute_async_script(script)
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
 
 
-with tempfile.TemporaryDirectory() as folder, Browser() as browser:
-    bare = os.path.join(folder, "bare.html")
-    with open(bare, "w") as out:
+with tempfile.TemporaryDirectory() as folder:
+    with open(os.path.join(folder, "bare.html"), "w") as out:
         out.write(BARE)
-    ours, floor = pathlib.Path(page).as_uri(), pathlib.Path(bare).as_uri()
-    loads, bare_loads, calcular, set_value, phone_loads, bare_phone_loads, started = [], [], [], [], [], [], []
+    shutil.copy(page, os.path.join(folder, "page.html"))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    sources = {False: pathlib.Path(folder).as_uri() + "/", True: "http://127.0.0.1:%d/" % server.server_port}
+    figures = {}
     for run in range(runs):
-        # Alternate which goes first.
-        pairs = [(loads, lambda: first_paint(browser, ours)), (bare_loads, lambda: first_paint(browser, floor)),
-                 (calcular, lambda: action(browser, ours, CALCULAR)),
-                 (set_value, lambda: action(browser, floor, SET_VALUE)),
-                 (phone_loads, lambda: on_phone(browser, ours)), (bare_phone_loads, lambda: on_phone(browser, floor))]
-        if run % 2:
-            pairs = [pairs[1], pairs[0], pairs[3], pairs[2], pairs[5], pairs[4]]
-        pairs.append((started, lambda: started_on_phone(browser, ours)))
-        for figures, measure in pairs:
-            figures.append(measure())
+        for phone in (True, False):
+            for served in (False, True):
+                # Alternate which page goes first.
+                for name in (("page", "bare") if run % 2 else ("bare", "page")):
+                    figures.setdefault((phone, served, name), []).append(
+                        load(sources[served] + name + ".html", phone, served))
+    server.shutdown()
+
+goals = ("≤ 1.5", "≤ 1.2", "≤ 1.3")
+measures = ("first paint", "typed key in the source field", "Calcular's result painted")
+print("| profile | from | measure | brenvik-quilmera.html | bare page | ratio | goal |")
+print("|---|---|---|---|---|---|---|")
+for phone in (True, False):
+    for served in (False, True):
+        for i, measure in enumerate(measures):
+            ours = statistics.median(each[i] for each in figures[(phone, served, "page")])
+            bare = statistics.median(each[i] for each in figures[(phone, served, "bare")])
+            print("| %s | %s | %s | %.1f ms | %.1f ms | %.2f | %s |" % (
+                "phone" if phone else "desktop", "http" if served else "disk", measure, ours, bare, ours / bare,
+                goals[i]))
 
 size = os.path.getsize(page)
 site = os.path.dirname(page)
@@ -125,15 +196,8 @@ with open(os.path.join(site, "brenvik-quilmera.webmanifest")) as manifest:
     beside = ["brenvik-quilmera.webmanifest", "brenvik-quilmera-worker.js"] + [
         icon["src"] for icon in json.load(manifest)["icons"]]
 served = size + sum(os.path.getsize(os.path.join(site, name)) for name in beside)
-rows = [("page load until the form is painted", statistics.median(loads), statistics.median(bare_loads), "1.5"),
-        ("page load on a phone (360×740, CPU 4× slower)", statistics.median(phone_loads),
-         statistics.median(bare_phone_loads), "1.5"),
-        ("… until the program's own form is painted in its place", statistics.median(started),
-         statistics.median(bare_phone_loads), None),
-        ("Calcular on 1 MiB until painted", statistics.median(calcular), statistics.median(set_value), "1.3")]
-print("| measure | brenvik-quilmera.html | floor | ratio | goal |")
-print("|---|---|---|---|---|")
-for name, value, base, goal in rows:
-    print("| %s | %.1f ms | %.1f ms | %.2f | %s |" % (name, value, base, value / base, "≤ " + goal if goal else ""))
-print("| HTML file size | %d KiB | | | |" % round(size / 1024))
-print("| with its manifest, worker and icons | %d KiB | | | ≤ 400 KiB |" % round(served / 1024))
+print()
+print("| file | size | goal |")
+print("|---|---|---|")
+print("| brenvik-quilmera.html | %d KiB | |" % round(size / 1024))
+print("| with its manifest, worker and icons | %d KiB | ≤ 400 KiB |" % round(served / 1024))

@@ -22,7 +22,7 @@ with Browser(size="800,400") as browser:
         browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
     browser.get(pathlib.Path(page).as_uri())
     # The program's form, once it has taken the place of the page's first frame.
-    WebDriverWait(browser, 10).until(lambda b: b.execute_script("return !document.querySelector('.bq-first')"))
+    WebDriverWait(browser, 10).until(lambda b: b.execute_script("return !document.querySelector('.bq-early')"))
     form = browser.find_element(By.CSS_SELECTOR, ".bq-form:not([hidden])")
     if len(sys.argv) > 3:
         WebDriverWait(browser, 10).until(lambda b: b.execute_script("return !!document.documentElement.dataset.layout"))

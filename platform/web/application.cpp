@@ -14,7 +14,7 @@ namespace {
 
 EM_JS(int, bq_start, (const char* family), { return BQ.start(UTF8ToString(family)); });
 EM_JS(double, bq_device_pixel_ratio, (), { return BQ.dpr(); });
-EM_JS(char16_t*, bq_layout_variant, (int* length), { return BQ.encode(BQ.layoutVariant(), length); });
+EM_JS(char16_t*, bq_layout_variant, (int* length), { return BQ.encode(BQ.layout(), length); });
 EM_JS(int, bq_screen_width, (), { return BQ.screenWidth(); });
 EM_JS(int, bq_screen_height, (), { return BQ.screenHeight(); });
 EM_JS(void, bq_set_main_form, (int element), { BQ.setMainForm(element); });
@@ -50,7 +50,8 @@ const Abilities& Toolkit()
     return web;
 }
 
-// A coarse pointer or a narrow page takes the layout made for touch.
+// A coarse pointer or a narrow page takes the layout made for touch: the
+// one the page set last (shell.html), with no layout of the page forced.
 std::string LayoutVariant()
 {
     int length = 0;

@@ -37,10 +37,28 @@ var BQ = Object.assign(typeof BQ == 'object' ? BQ : {}, {
     return true;
   },
   setMainForm: function(id) { BQ.mainForm = id; },
-  // The form the page draws until the program shows its own (pack_page.py),
-  // gone before the program's takes its place or focus.
-  dropFirstFrame: function() {
-    document.querySelectorAll('.bq-first').forEach(function(frame) { frame.remove(); });
+  // A program that cannot start, or ends before it shows its form, takes
+  // the form the page showed with it and says so.
+  startFailed: function() {
+    var form = document.querySelector('.bq-early');
+    if (!form)
+      return;
+    form.remove();
+    BQ.tell('alert', 'Brenvik Quilmera no ha podido empezar en esta p\u00e1gina. ', 'Volver a intentarlo');
+  },
+  // A line in the page in place of the form, with a link to load it again;
+  // the link, which the caller may focus.
+  tell: function(role, text, link) {
+    var told = document.createElement('p');
+    told.className = 'bq-ended';
+    told.setAttribute('role', role);
+    told.textContent = text;
+    var again = document.createElement('a');
+    again.href = location.href.split('#')[0];
+    again.textContent = link;
+    told.append(again);
+    BQ.main().append(told);
+    return again;
   },
   focusCause: function() {
     // TFocusCause's values (keys.h): 0 a left click, 2 the page or the error
@@ -54,15 +72,7 @@ var BQ = Object.assign(typeof BQ == 'object' ? BQ : {}, {
     var form = BQ.mainForm && BQ.get(BQ.mainForm);
     if (form)
       form.hidden = true;
-    var end = document.createElement('p');
-    end.className = 'bq-ended';
-    end.setAttribute('role', 'status');
-    end.textContent = 'El programa ha terminado. ';
-    var again = document.createElement('a');
-    again.href = location.href.split('#')[0];
-    again.textContent = 'Volver a empezar';
-    end.append(again);
-    BQ.main().append(end);
+    var again = BQ.tell('status', 'El programa ha terminado. ', 'Volver a empezar');
     again.focus();
   },
 });
@@ -72,9 +82,8 @@ var BQ = Object.assign(typeof BQ == 'object' ? BQ : {}, {
 // one string in here. The browser unpacks and compiles it off the main thread.
 // Where it is not (the core's tests under Node.js), the runtime's own way.
 if (typeof document != 'undefined' && document.getElementById('bq-program')) {
-  // A program that cannot start, or ends before it shows, leaves no lifeless
-  // form behind: every failure here goes to abort.
-  Module.onAbort = Module.onExit = BQ.dropFirstFrame;
+  // Every failure here goes to abort.
+  Module.onAbort = Module.onExit = BQ.startFailed;
   Module.instantiateWasm = function(imports, receive) {
     new Promise(function(unpacked) {
       var text = document.getElementById('bq-program').textContent;

@@ -2,10 +2,14 @@
 // A family here is CSS's list, the substitutes included (fonts.cpp).
 Object.assign(BQ, {
   canvas: null,
+  canvasFont: '',
   measure: function(family, height, text) {
     if (!BQ.canvas)
       BQ.canvas = document.createElement('canvas').getContext('2d');
-    BQ.canvas.font = height + 'px ' + family;
+    // Setting a font parses it, each time.
+    var font = height + 'px ' + family;
+    if (BQ.canvasFont != font)
+      BQ.canvas.font = BQ.canvasFont = font;
     return BQ.canvas.measureText(text);
   },
   textHeight: function(family, height) {

@@ -8,12 +8,14 @@
 
 #include <emscripten.h>
 
+#include <string>
+
 namespace {
 
 EM_JS(int, bq_make_form, (TForm * owner), { return BQ.makeForm(owner); });
 EM_JS(void, bq_set_client_size, (int element, int width, int height), { BQ.setClientSize(element, width, height); });
-EM_JS(void, bq_set_icon, (int element, const unsigned char* bytes, int length),
-    { BQ.setIcon(element, HEAPU8.subarray(bytes, bytes + length)); });
+EM_JS(void, bq_set_icon, (int element, const char* name, const unsigned char* bytes, int length),
+    { BQ.setIcon(element, UTF8ToString(name), HEAPU8.subarray(bytes, bytes + length)); });
 EM_JS(void, bq_show, (int element, int first), { BQ.show(element, first); });
 EM_JS(void, bq_close, (int element), { BQ.close(element); });
 EM_JS(int, bq_visible, (int element), { return BQ.visible(element); });
@@ -57,7 +59,7 @@ void SetIcon(Handle* form, std::string_view name)
 {
     const auto ico = platform::FindResource(name);
     if (!ico.empty())
-        bq_set_icon(form->element, ico.data(), static_cast<int>(ico.size()));
+        bq_set_icon(form->element, std::string(name).c_str(), ico.data(), static_cast<int>(ico.size()));
 }
 
 void Show(Handle* form)

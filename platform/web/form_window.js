@@ -1,8 +1,15 @@
 // A form (form_window.cpp): a section with a title bar, its caption and
 // icon, and the client area the controls are placed in.
 Object.assign(BQ, {
+  // The first form made takes over the one the page shows from its first
+  // paint (pack_page.py, early_form.cpp), with what the user did in it:
+  // its controls too, as they are made (widgets.js).
   makeForm: function(owner) {
-    var form = document.createElement('section');
+    var form = BQ.early.form === undefined ? document.querySelector('.bq-early') : null;
+    BQ.early.form = form;
+    if (form)
+      return BQ.adoptForm(form, owner);
+    form = document.createElement('section');
     form.className = 'bq-form';
     form.hidden = true;
     form.bqOwner = owner;
@@ -17,6 +24,19 @@ Object.assign(BQ, {
     form.bqClient.className = 'bq-client';
     form.append(bar, form.bqClient);
     form.setAttribute('aria-labelledby', (form.bqCaption.id = 'bq-' + BQ.elements.length + '-caption'));
+    BQ.main().append(form);
+    return BQ.formMade(form);
+  },
+  adoptForm: function(form, owner) {
+    form.bqOwner = owner;
+    form.bqEarly = true;  // until the program shows it
+    form.bqMade = 0;  // its controls taken over so far
+    form.bqIcon = form.querySelector('.bq-title img');
+    form.bqCaption = form.querySelector('.bq-title h1');
+    form.bqClient = form.querySelector('.bq-client');
+    return BQ.formMade(form);
+  },
+  formMade: function(form) {
     // In the capture phase: the form sees a key before its focused control.
     form.addEventListener('keydown', function(event) { BQ.keyDown(form, event); }, true);
     // A control tapped or clicked waits for the press to end: the page does
@@ -26,7 +46,6 @@ Object.assign(BQ, {
         BQ.keepInView(form);
     });
     form.addEventListener('click', function() { BQ.keepInView(form); });
-    BQ.main().append(form);
     return BQ.add(form);
   },
   setClientSize: function(id, width, height) {
@@ -35,13 +54,18 @@ Object.assign(BQ, {
     client.style.height = BQ.css(height);
   },
   // The form's icon, and the page's while the main form has none of its own.
-  setIcon: function(id, bytes) {
-    var text = '';
-    for (var i = 0; i < bytes.length; ++i)
-      text += String.fromCharCode(bytes[i]);
-    var url = 'data:image/x-icon;base64,' + btoa(text);
+  // The page's own form has it already, under its name (early_form.cpp).
+  setIcon: function(id, name, bytes) {
     var form = BQ.get(id);
-    form.bqIcon.src = url;
+    var url = form.bqIcon.dataset.icon == name && form.bqIcon.src;
+    if (!url) {
+      var text = '';
+      for (var i = 0; i < bytes.length; ++i)
+        text += String.fromCharCode(bytes[i]);
+      url = 'data:image/x-icon;base64,' + btoa(text);
+      form.bqIcon.src = url;
+      form.bqIcon.dataset.icon = name;
+    }
     form.bqIcon.hidden = false;
     var link = document.querySelector('link[rel=icon]');
     if (id == BQ.mainForm || !link) {
@@ -52,19 +76,21 @@ Object.assign(BQ, {
   },
   show: function(id, first) {
     var form = BQ.get(id);
-    if (first)
-      BQ.dropFirstFrame();
     form.hidden = false;
-    if (form.bqPendingFocus) {
-      form.bqPendingFocus.focus();
-      form.bqPendingFocus = null;
-    }
+    var pending = form.bqPendingFocus;
+    form.bqPendingFocus = null;
+    // Where the user has put the focus already, it stays.
+    if (pending && !form.contains(document.activeElement))
+      pending.focus();
+    if (form.bqEarly)
+      BQ.takenOver(form);
     if (!first)
       return;
     // The browser's zoom, or a move to a screen of another density, changes
     // the ratio: the form lays itself out again for it.
     var watch = function() {
       matchMedia('(resolution: ' + BQ.dpr() + 'dppx)').addEventListener('change', function() {
+        BQ.layoutVariant();
         _bq_density_changed(form.bqOwner, Math.round(96 * BQ.dpr()));
         watch();
       }, {once: true});
@@ -72,14 +98,56 @@ Object.assign(BQ, {
     watch();
     // A phone turned, a page narrowed or a pointer changed may ask for
     // another layout: only sizes and places change, the elements stay.
-    var relayout = function() {
-      if (BQ.variantFor() != (document.documentElement.dataset.layout || ''))
+    var changed = function() {
+      if (BQ.variantFor() != BQ.layout()) {
+        BQ.layoutVariant();
         _bq_layout_changed(form.bqOwner);
+      }
+    };
+    var relayout = function() {
+      changed();
       BQ.keepInView(form);
     };
     window.addEventListener('resize', relayout);
     matchMedia('(pointer: coarse)').addEventListener('change', relayout);
-    setTimeout(function() { _bq_framed(form.bqOwner); }, 0);
+    // The layout was the page's head's: one change since then is caught here.
+    setTimeout(function() {
+      _bq_framed(form.bqOwner);
+      changed();
+    }, 0);
+  },
+  // The program has the form the page showed: what the page kept for it
+  // goes to it now, after main, in the order the user did it. The page's
+  // class and rules for it go: the program has placed every control itself.
+  takenOver: function(form) {
+    form.bqEarly = false;
+    form.classList.remove('bq-early');
+    var left = form.bqClient.querySelectorAll('[data-bq]');
+    var fields = Array.from(left).filter(function(each) { return each.bqKind == 'edit'; });
+    left.forEach(function(each) {
+      if (each.bqEarly)
+        each.bqEarly = false;
+      else
+        each.remove();  // made for a control the program does not have
+    });
+    var actions = BQ.early.actions;
+    BQ.early.actions = null;
+    queueMicrotask(function() {
+      // Text typed before arrives as the field takes it in.
+      fields.forEach(function(field) {
+        if (field.value !== field.defaultValue)
+          field.dispatchEvent(new Event('input'));
+      });
+      actions.forEach(function(action) {
+        if (action.control)
+          action.control.click();
+        else
+          BQ.keyDown(form, {key: action.key.key, shiftKey: action.key.shiftKey, ctrlKey: action.key.ctrlKey,
+                            altKey: action.key.altKey, preventDefault: function() {}, stopPropagation: function() {}});
+      });
+      // A check moved by the arrow keys, which no click reports.
+      form.querySelectorAll('input[type=radio]').forEach(BQ.reportToggled);
+    });
   },
   // A page shorter than a touch layout (an on-screen keyboard open, above
   // all on a phone on its side) scrolls to show the focused control with as

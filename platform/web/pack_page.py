@@ -1,4 +1,4 @@
-"""Packs a linked page: python3 pack_page.py PAGE.html [FIRST_FRAME.html VERSION]
+"""Packs a linked page: python3 pack_page.py PAGE.html [EARLY.html]
 
 The linker leaves the program's code in the page's script, as a base64 data:
 URL. That string is most of the page, and a phone reads and parses it before
@@ -8,10 +8,10 @@ block too, which the page's head runs once the page has drawn its first
 frame. Then the page's Content-Security-Policy runs only the page's own
 scripts: each is named by its SHA-256 in place of 'unsafe-inline'.
 
-FIRST_FRAME is the program's main form as the page draws it until the
-program has started (scripts/first-frame.py writes it): its style goes in
-the page's head, its markup in the page's main landmark; VERSION goes in its
-caption."""
+EARLY is the program's main form as the page shows it from its first paint,
+which the program takes over when it starts (early_form.cpp writes it at
+build time): its style goes in the page's head, its markup in the page's
+main landmark."""
 import base64
 import gzip
 import hashlib
@@ -20,7 +20,7 @@ import sys
 
 DATA_URL = re.compile(r'"data:application/octet-stream;base64,([A-Za-z0-9+/=]+)"')
 SCRIPT = re.compile(r"<script>(.*?)</script>", re.S)
-FIRST_FRAME = "<!-- first frame -->"
+EARLY = "<!-- early form -->"
 STYLE = re.compile(r"<style>.*?</style>\n?", re.S)
 
 
@@ -32,7 +32,7 @@ def sha256(script):
     return "'sha256-%s'" % base64.b64encode(hashlib.sha256(script.encode("utf-8")).digest()).decode("ascii")
 
 
-def main(page, *first_frame):
+def main(page, early=None):
     with open(page, encoding="utf-8") as source:
         text = source.read()
     programs = [script for script in SCRIPT.findall(text) if DATA_URL.search(script)]
@@ -48,19 +48,18 @@ def main(page, *first_frame):
         fail(page, "no script-src 'unsafe-inline' to name the scripts in")
     hashes = " ".join(map(sha256, SCRIPT.findall(text) + [script]))
     text = text.replace("script-src 'unsafe-inline'", "script-src " + hashes)
-    if text.count(FIRST_FRAME) != 1 or text.count("</head>") != 1:
-        fail(page, "no place for the first frame")
-    frame = ""
-    if first_frame:
-        path, version = first_frame
-        with open(path, encoding="utf-8") as source:
-            frame = source.read().replace("{{{ VERSION }}}", version)
-        style = STYLE.search(frame)
+    if text.count(EARLY) != 1 or text.count("</head>") != 1:
+        fail(page, "no place for the early form")
+    form = ""
+    if early:
+        with open(early, encoding="utf-8") as source:
+            form = source.read()
+        style = STYLE.search(form)
         if not style:
-            fail(path, "no style")
+            fail(early, "no style")
         text = text.replace("</head>", style.group(0) + "</head>")
-        frame = STYLE.sub("", frame).strip()
-    text = text.replace(FIRST_FRAME, frame)
+        form = STYLE.sub("", form).strip()
+    text = text.replace(EARLY, form)
     with open(page, "w", encoding="utf-8") as out:
         out.write(text)
 

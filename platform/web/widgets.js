@@ -11,8 +11,8 @@ Object.assign(BQ, {
   // the clipboard carries the codes both ways, and those symbols coming from
   // outside, not in the code page, become '?' as any other such character
   // does.
-  makeField: function() {
-    var element = document.createElement('input');
+  makeField: function(existing) {
+    var element = existing || document.createElement('input');
     element.type = 'text';
     // The text shifted is the text typed: no keyboard changes it on the way.
     element.spellcheck = false;
@@ -94,32 +94,35 @@ Object.assign(BQ, {
     return element;
   },
   // The element of each kind, by the name widgets.cpp's table gives it: the
-  // element placed, and the one that takes the focus, if any.
+  // element placed, and the one that takes the focus, if any; made, or the
+  // one the page showed before the program ran.
   kinds: {
-    label: function() {
-      var element = document.createElement('label');
+    label: function(owner, existing) {
+      var element = existing || document.createElement('label');
       element.className = 'bq-label';
       return {element: element};
     },
-    edit: function() {
-      var field = BQ.makeField();
+    edit: function(owner, existing) {
+      var field = BQ.makeField(existing);
       return {element: field, focus: field};
     },
-    button: function(owner) {
-      var element = document.createElement('button');
+    button: function(owner, existing) {
+      var element = existing || document.createElement('button');
       element.type = 'button';
       element.className = 'bq-button';
       element.addEventListener('click', function() { _bq_clicked(owner); });
       return {element: element, focus: element};
     },
-    radio: function(owner) {
-      var element = document.createElement('label');
+    radio: function(owner, existing) {
+      var element = existing || document.createElement('label');
       element.className = 'bq-radio';
-      var focus = document.createElement('input');
+      var focus = existing ? existing.querySelector('input') : document.createElement('input');
       focus.type = 'radio';
-      focus.bqChecked = false;  // as last set or reported
-      element.bqText = document.createElement('span');
-      element.append(focus, element.bqText);
+      // As last set or reported: a page's own is as it was stored.
+      focus.bqChecked = focus.defaultChecked;
+      element.bqText = existing ? existing.querySelector('span') : document.createElement('span');
+      if (!existing)
+        element.append(focus, element.bqText);
       // A click or an arrow key has changed the checks by the time either
       // event comes; the first reports them, before the click.
       focus.addEventListener('click', function() {
@@ -133,7 +136,12 @@ Object.assign(BQ, {
   makeControl: function(kind, owner, formId) {
     if (!Object.prototype.hasOwnProperty.call(BQ.kinds, kind))
       throw new Error('no control kind ' + kind);
-    var made = BQ.kinds[kind](owner);
+    // The page's own form: its controls in the order the program makes them.
+    var form = BQ.get(formId);
+    var existing = form.bqEarly ? form.bqClient.querySelector('[data-bq="' + form.bqMade++ + '"]') : null;
+    if (existing && !existing.classList.contains('bq-' + kind))
+      existing = null;
+    var made = BQ.kinds[kind](owner, existing);
     var element = made.element;
     var focus = made.focus;
     if (focus) {
@@ -143,7 +151,10 @@ Object.assign(BQ, {
     }
     element.bqFocus = focus || null;
     element.bqKind = kind;
-    BQ.get(formId).bqClient.append(element);
+    // Until the form shows, what the user did in it stays (setText, setChecked).
+    element.bqEarly = !!existing;
+    if (!existing)
+      form.bqClient.append(element);
     return BQ.add(element);
   },
   // The radio buttons of the one's group, or the one alone in none.
@@ -181,11 +192,15 @@ Object.assign(BQ, {
   },
   setText: function(id, text) {
     var element = BQ.get(id);
+    // A field of the page's own form holds the stored text, or the user's.
+    if (element.bqEarly && element.bqKind == 'edit' &&
+        (element.value !== element.defaultValue || element.value === text))
+      return;
     if (element.bqKind == 'edit') {
       // Shown from its start, as a desktop field shows a text set in it.
       element.value = text;
       element.setSelectionRange(0, 0);
-    } else
+    } else if (BQ.textTarget(element).textContent !== text)
       BQ.textTarget(element).textContent = text;
     if (element.bqCaption && id == BQ.mainForm)
       document.title = text;
@@ -194,6 +209,10 @@ Object.assign(BQ, {
   // The browser clears the others of the group, raising no event: the
   // program's change, which it hears nothing of.
   setChecked: function(id, checked) {
+    // The page's own form holds the stored checks, or the user's, which are
+    // reported once the form shows (form_window.js, takenOver).
+    if (BQ.get(id).bqEarly)
+      return;
     var radio = BQ.get(id).bqFocus;
     radio.checked = checked;
     BQ.radioGroup(radio).forEach(function(each) { each.bqChecked = each.checked; });
@@ -209,20 +228,26 @@ Object.assign(BQ, {
     // The DOM's order is the tab order; a label goes just before its control.
     // A phone keyboard's Enter says where it leads: on to a next field, or
     // done.
+    // Elements already in that order stay: a move takes the focus away.
+    var order = [];
     ids.forEach(function(id, i) {
       var element = BQ.get(id);
       if (element.bqLabel)
-        element.parentNode.append(element.bqLabel);
-      element.parentNode.append(element);
+        order.push(element.bqLabel);
+      order.push(element);
       if (element.bqKind == 'edit')
         element.enterKeyHint = i + 1 < ids.length && BQ.get(ids[i + 1]).bqKind == 'edit' ? 'next' : 'done';
     });
+    var parent = order.length && order[0].parentNode;
+    var tail = parent ? Array.from(parent.children).slice(-order.length) : [];
+    if (!order.every(function(element, i) { return tail[i] === element; }))
+      order.forEach(function(element) { parent.append(element); });
   },
   // A control of a hidden form takes the focus when the form shows.
   focus: function(id) {
     var element = BQ.get(id);
     var form = element.closest('.bq-form');
-    if (form && form.hidden)
+    if (form && (form.hidden || form.bqEarly))
       form.bqPendingFocus = element.bqFocus;
     else
       element.bqFocus.focus();

@@ -34,7 +34,7 @@ SCHEMES = {
 SCREENS = {"desktop": (800, 600, 1, False), "phone": (360, 740, 3, True)}
 
 # The program's form, not the one the page draws while the program starts.
-READY = ("!document.querySelector('.bq-first') &&"
+READY = ("!document.querySelector('.bq-early') &&"
          " !!Array.from(document.querySelectorAll('button')).find(b => b.textContent == 'Calcular')")
 # A count that is no number: "Calcular" opens the error box.
 ERROR_BOX = """(() => {

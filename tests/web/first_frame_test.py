@@ -1,107 +1,195 @@
-"""The form the page draws until the program has started: on each layout's
-screen, the same controls in the same places, texts and checks as the
-program's form once it runs, which takes its place; meanwhile nothing in it
-takes the focus; and it goes when the program cannot start.
+"""The form the page shows from its first paint, before the program runs, in
+one browser engine (engines.py): the program's own form once it runs, the
+same elements taken over; what the user does in it before then (keys, a
+caret, a press of a radio button, Calcular or Cerrar) is kept or done once
+the program can; a browser that cannot run the program, or a program that
+cannot start, says so on the page. Each key's and press's own time stamp
+shows it came before the program had the form.
 
-usage: first_frame_test.py PAGE.html
-Ends with 77 when Chromium, its driver or Selenium is missing."""
+usage: first_frame_test.py chromium|webkit|firefox PAGE.html
+Ends with 77 when the engine, its driver or what drives it is missing."""
+import json
 import os
+import pathlib
 import re
 import shutil
 import sys
 import tempfile
+import time
 import unittest
 
-from chromium import Browser
+import engines
+from engines import ESCAPE
 from first_frame_screens import LAYOUTS, open_on
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
 
-PAGE = os.path.abspath(sys.argv[1])
-STALE = "%s: run scripts/first-frame.py PAGE.html resources/formMenuPrincipal.first-frame.html"
+ENGINE = engines.kind(sys.argv[1])
+PAGE = os.path.abspath(sys.argv[2])
+LEFT = "\ue012"
 
 # What the form shows, in CSS pixels from the page's corner: the form, its
 # title bar, icon and caption, and each control with its font, text, value
-# and check.
+# and check. Each element is marked, to be found again the same.
 SHOWN = """
-var form = document.querySelector(arguments[0]);
+var form = document.querySelector('.bq-form');
 var box = e => { var r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+var mark = 0;
 return [box(form), box(form.querySelector('.bq-title')), form.querySelector('.bq-title img').src,
         form.querySelector('h1').textContent].concat(
-  Array.from(form.querySelector('.bq-client').children, e => [e.className, getComputedStyle(e).font, e.textContent,
-                                                             box(e)].concat(
-    Array.from(e.querySelectorAll('input'), i => [i.value, i.checked]),
-    e.tagName == 'INPUT' ? [e.value] : [])));"""
+  Array.from(form.querySelector('.bq-client').children, e => {
+    e.bqtMark = e.bqtMark || ++mark;
+    return [e.bqtMark, e.className, getComputedStyle(e).fontFamily, e.textContent, box(e)].concat(
+      Array.from(e.querySelectorAll('input'), i => [i.value, i.checked]), e.tagName == 'INPUT' ? [e.value] : []);
+  }));"""
+# Each key's and press's own time stamp, and when the program took the form
+# over: what the user did came before, however busy the page was.
+WATCH = """
+window.bqtEvents = [];
+['keydown', 'pointerdown'].forEach(kind => addEventListener(kind, e => bqtEvents.push(e.timeStamp), true));
+new MutationObserver(function(changes, observer) {
+  if (document.querySelector('.bq-form:not(.bq-early)')) {
+    window.bqtTaken = performance.now();
+    observer.disconnect();
+  }
+}).observe(document, {subtree: true, childList: true, attributes: true});"""
+EARLY = ".bq-early"
 
-PROGRAM = ".bq-form:not([hidden]):not(.bq-first)"
-READY = "return !!document.querySelector('%s')" % PROGRAM
+
+def field(name):
+    return "document.getElementById(Array.from(document.querySelectorAll('label'))" \
+           ".find(l => l.textContent == '%s').htmlFor)" % name
 
 
 class FirstFrame(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.chromium = Browser()
-        cls.browser = cls.chromium.driver
-        # The page with an empty program, and so no policy naming it: the
-        # first frame as it shows until the program starts.
+        cls.engine = ENGINE()
+        # Copies of the page, with no policy naming its scripts: one whose
+        # program starts when the test says (bqtStart()); one in a browser
+        # with neither WebAssembly nor DecompressionStream; one whose program
+        # is damaged.
         cls.folder = tempfile.mkdtemp()
         with open(PAGE, encoding="utf-8") as page:
-            text = page.read()
-        text = re.sub(r'(<script type="text/plain" id="bq-script">).*?(</script>)', r"\1\2", text, flags=re.S)
-        text = re.sub(r'<meta http-equiv="Content-Security-Policy"[^>]*>', "", text)
-        cls.unstarted = os.path.join(cls.folder, "unstarted.html")
-        with open(cls.unstarted, "w", encoding="utf-8") as out:
-            out.write(text)
+            text = re.sub(r'<meta http-equiv="Content-Security-Policy"[^>]*>', "", page.read())
+        held, count = re.subn(r"if \(document\.hidden\)\s*start\(\);\s*else\s*requestAnimationFrame\([^;]*;\s*\}\);",
+                              "window.bqtStart = start;", text)
+        assert count == 1, "the page's head starts its program another way"
+        held = held.replace("<head>", "<head><script>" + WATCH + "</script>", 1)
+        unable = text.replace("<head>", "<head><script>delete window.WebAssembly; delete window.DecompressionStream;"
+                              "</script>", 1)
+        damaged = re.sub(r'(<script type="application/gzip" id="bq-program">)[^<]*', r"\1AAAA", text)
+        cls.pages = {}
+        for name, copy in (("held", held), ("unable", unable), ("damaged", damaged)):
+            cls.pages[name] = os.path.join(cls.folder, name + ".html")
+            with open(cls.pages[name], "w", encoding="utf-8") as out:
+                out.write(copy)
 
     @classmethod
     def tearDownClass(cls):
-        cls.chromium.close()
+        cls.engine.close()
         shutil.rmtree(cls.folder)
 
     def tearDown(self):
-        self.assertEqual([e for e in self.browser.get_log("browser") if e["level"] == "SEVERE"], [])
+        if "console" not in self.engine.cannot:
+            self.assertEqual(self.engine.errors(), [])
 
-    def assert_same(self, first, program, path="form"):
+    def js(self, script, *args):
+        return self.engine.js(script, *args)
+
+    def wait(self, script):
+        for _ in range(100):
+            if self.js(script):
+                return
+            time.sleep(0.1)
+        self.fail("still false after 10 s: " + script)
+
+    def open(self, name):
+        self.engine.open(pathlib.Path(self.pages[name]).as_uri())
+        self.wait("return !!document.querySelector('%s')" % EARLY)
+
+    def start(self, events):
+        """The program started, after at least so many keys and presses."""
+        before = self.js("return bqtEvents")
+        self.assertGreaterEqual(len(before), events)
+        self.js("bqtStart()")
+        self.wait("return !!window.bqtTaken")
+        if before:
+            self.assertLess(max(before), self.js("return bqtTaken"))
+
+    def assert_same(self, early, program, within, path="form"):
         if isinstance(program, list):
-            self.assertEqual(len(first), len(program), path)
-            for i, (a, b) in enumerate(zip(first, program)):
-                self.assert_same(a, b, "%s[%d]" % (path, i))
+            self.assertEqual(len(early), len(program), path)
+            for i, (a, b) in enumerate(zip(early, program)):
+                self.assert_same(a, b, within, "%s[%d]" % (path, i))
         elif isinstance(program, (int, float)) and not isinstance(program, bool):
-            self.assertAlmostEqual(first, program, delta=0.5, msg=STALE % path)
+            self.assertAlmostEqual(early, program, delta=within, msg=path)
         else:
-            self.assertEqual(first, program, STALE % path)
+            self.assertEqual(early, program, path)
 
-    def test_first_frame_shows_the_program_form(self):
-        for _, name, *screen in LAYOUTS:
+    def test_early_form_is_the_program_form(self):
+        # The program lays the form out scaled by its font's measured height,
+        # which moves a phone's by about 2 % of its size (early_form.cpp).
+        screens = [(name, screen, 0.5 if screen[2] == 1 else 0.03 * 600) for _, name, *screen in LAYOUTS]
+        if "scale" in self.engine.cannot:
+            screens = screens[:1]
+        for name, screen, within in screens:
             with self.subTest(screen=name):
-                open_on(self.browser, self.unstarted, *screen)
-                first = self.browser.execute_script(SHOWN, ".bq-first")
-                # Nothing in it takes the focus, by key or by a click.
-                field = self.browser.find_element(By.CSS_SELECTOR, ".bq-first .bq-edit")
-                ActionChains(self.browser).send_keys(Keys.TAB).click(field).perform()
-                self.assertEqual(self.browser.execute_script("return document.activeElement.tagName"), "BODY")
+                if hasattr(self.engine, "driver") and self.engine.name == "Chromium":
+                    open_on(self.engine.driver, self.pages["held"], *screen)
+                else:
+                    self.open("held")
+                early = self.js(SHOWN)
+                self.start(0)
+                self.assert_same(early, self.js(SHOWN), within)
 
-                open_on(self.browser, PAGE, *screen)
-                WebDriverWait(self.browser, 10).until(lambda b: b.execute_script(READY))
-                self.assertFalse(self.browser.execute_script("return !!document.querySelector('.bq-first')"))
-                program = self.browser.execute_script(SHOWN, PROGRAM)
-                self.assert_same(first, program)
+    def test_what_is_typed_first_stays(self):
+        self.open("held")
+        source = self.js("return " + field("Texto"))
+        self.engine.click(source)
+        self.engine.keys("Hola" + LEFT + LEFT)
+        self.start(7)
+        self.assertEqual(self.js("var e = document.activeElement; return [e.value, e.selectionStart, e.selectionEnd]"
+                                 " .concat(e == %s)" % field("Texto")), ["Hola", 2, 2, True])
 
-    def test_program_that_cannot_start_leaves_no_drawn_form(self):
-        # A browser without DecompressionStream cannot unpack the program.
-        script = self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                              {"source": "delete window.DecompressionStream"})["identifier"]
-        try:
-            open_on(self.browser, PAGE, *LAYOUTS[0][2:])
-            WebDriverWait(self.browser, 10).until(lambda b: b.execute_script(
-                "return !document.querySelector('.bq-first')"))
-            self.assertFalse(self.browser.execute_script("return !!document.querySelector('.bq-form:not([hidden])')"))
-        finally:
-            self.browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
-            self.browser.get_log("browser")  # the failure, reported
+    def test_what_is_pressed_first_is_done(self):
+        end = "return document.querySelector('.bq-ended') && document.querySelector('.bq-ended').textContent"
+        # What is pressed, and what the program shows once it has done it.
+        cases = [(["Restar", "Calcular"], "return %s.value" % field("Resultado"), "Eli^"),
+                 (["Sumar", "Restar", "Sumar", "Calcular"], "return %s.value" % field("Resultado"), "Krod"),
+                 (["Cerrar"], end, "El programa ha terminado. Volver a empezar"),
+                 ([ESCAPE], end, "El programa ha terminado. Volver a empezar")]
+        for presses, shown, expected in cases:
+            with self.subTest(presses=presses):
+                self.open("held")
+                self.engine.type(self.js("return " + field("Texto")), "Hola")
+                for press in presses:
+                    if press == ESCAPE:
+                        self.engine.keys(ESCAPE)
+                    else:
+                        self.engine.click(self.js("return Array.from(document.querySelectorAll('.bq-early button,"
+                                                  " .bq-early .bq-radio')).find(e => e.textContent == arguments[0])",
+                                                  press))
+                self.start(4 + len(presses))
+                self.wait("return (function() { %s })() == %s" % (shown, json.dumps(expected)))
+                if presses[-1] == "Calcular":
+                    self.assertEqual(self.js("return Array.from(document.querySelectorAll('input[type=radio]'),"
+                                             " r => r.checked)"), [presses[-2] == "Sumar", presses[-2] == "Restar"])
 
+    def test_a_browser_without_what_it_needs_is_told(self):
+        self.engine.open(pathlib.Path(self.pages["unable"]).as_uri())
+        self.wait("return !!document.querySelector('.bq-ended')")
+        self.assertEqual(self.js("return document.querySelector('.bq-ended').textContent"),
+                         "Brenvik Quilmera no funciona en este navegador: necesita WebAssembly y DecompressionStream,"
+                         " que tienen Chrome 80, Firefox 113, Safari 16.4 y sus versiones posteriores.")
+        self.assertFalse(self.js("return Array.from(document.querySelectorAll('.bq-form')).some(f => f.offsetWidth)"))
+
+    def test_a_damaged_program_says_so(self):
+        self.engine.open(pathlib.Path(self.pages["damaged"]).as_uri())
+        self.wait("return !!document.querySelector('.bq-ended')")
+        self.assertEqual(self.js("return document.querySelector('.bq-ended').textContent"),
+                         "Brenvik Quilmera no ha podido empezar en esta p\u00e1gina. Volver a intentarlo")
+        self.assertFalse(self.js("return !!document.querySelector('.bq-form')"))
+        if "console" not in self.engine.cannot:
+            self.engine.errors()  # the failure, reported
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1])
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:])

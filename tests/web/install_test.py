@@ -27,7 +27,7 @@ MANIFEST = "brenvik-quilmera.webmanifest"
 WORKER = "brenvik-quilmera-worker.js"
 
 # The program's form, not the one the page draws while the program starts.
-READY = ("return !document.querySelector('.bq-first') &&"
+READY = ("return !document.querySelector('.bq-early') &&"
          " !!Array.from(document.querySelectorAll('button')).find(b => b.textContent == 'Calcular')")
 CONTROLLED = "return !!navigator.serviceWorker.controller"
 # What the page leaves in the browser: the caches with the addresses in

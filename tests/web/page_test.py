@@ -26,7 +26,7 @@ COUNT = "N\u00ba posiciones a desplazar"
 RESULT = "Resultado"
 # In the program's form, not the one the page draws while the program starts.
 FOCUS_IN_SOURCE = ("var label = Array.from(document.querySelectorAll('label')).find(l => l.textContent == 'Texto');"
-                   " return !document.querySelector('.bq-first') && !!label"
+                   " return !document.querySelector('.bq-early') && !!label"
                    " && document.activeElement.id == label.htmlFor")
 
 

@@ -16,7 +16,7 @@ foreach(input IN LISTS inputs)
 endforeach()
 # What Apps and Features shows as the program's size: the files it installs.
 set(installed_bytes 0)
-foreach(file brenvik-quilmera.exe LICENSE.txt)
+foreach(file brenvik-quilmera.exe LICENSE.txt THIRD-PARTY-LICENSES.txt)
   file(SIZE ${STAGE}/${file} bytes)
   math(EXPR installed_bytes "${installed_bytes} + ${bytes}")
 endforeach()

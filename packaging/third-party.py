@@ -186,9 +186,10 @@ def main():
         sys.exit("third-party.py: what the program links is not all known:\n  " + "\n  ".join(errors))
 
     order = [c.name for c in COMPONENTS]
-    components = []
+    components, texts = [], []
     for (name, package), inputs in sorted(found.items(), key=lambda item: (order.index(item[0][0]), item[0][1])):
         component = COMPONENTS[order.index(name)]
+        texts.append(copyright_text(package, component))
         components.append({
             "name": name,
             "version": package_field(package, "Version"),
@@ -197,6 +198,10 @@ def main():
             "licence": component.licence,
             "inputs": sorted(set(inputs)),
         })
+        # An SPDX licence of the component's own is its text.
+        references = re.findall(r"LicenseRef-[A-Za-z0-9.-]+", component.licence)
+        if references:
+            components[-1]["extracted"] = {reference: texts[-1] for reference in references}
 
     width = max(len(c["name"]) for c in components)
     lines = [
@@ -212,16 +217,15 @@ def main():
         "",
     ]
     lines += [f"  {c['name']:<{width}}  {c['licence']}" for c in components]
-    texts = {}
-    for c in components:
+    shown = {}
+    for c, text in zip(components, texts):
         component = COMPONENTS[order.index(c["name"])]
         heading = f"{c['name']}, from Debian's package {c['package']} {c['version']} ({', '.join(c['inputs'])})"
         lines += ["", "", "=" * 74, heading, "Licence: " + c["licence"], "=" * 74, ""]
-        text = copyright_text(c["package"], component)
-        if text in texts:
-            lines.append(f"The same copyright file as {texts[text]}'s, above.")
+        if text in shown:
+            lines.append(f"The same copyright file as {shown[text]}'s, above.")
         else:
-            texts[text] = c["name"]
+            shown[text] = c["name"]
             lines.append(f"/usr/share/doc/{c['package']}/copyright"
                          + (", the paragraphs for its sources:" if component.paths else ":"))
             lines += ["", text]

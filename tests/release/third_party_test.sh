@@ -128,8 +128,8 @@ links=(
   "C|x86_64-w64-mingw32-gcc-win32 -static -o \$out plain.c -Wl,-Map=\$record|MinGW-w64 runtime,libgcc"
   # GCC's stack protector library, which no entry names (yet).
   "C with -fstack-protector-all|x86_64-w64-mingw32-gcc-win32 -static -fstack-protector-all -o \$out plain.c -Wl,-Map=\$record|fails: libssp.a (Debian package gcc-mingw-w64-x86-64-win32)"
-  "web, C++|em++ -o \$out.js strings.cpp -Wl,--trace >\$record|Emscripten runtime,musl,libc++,libc++abi"
-  "web, C|emcc -o \$out.js plain.c -Wl,--trace >\$record|Emscripten runtime,musl"
+  "web, C++|em++ -o \$out.js strings.cpp -Wl,--trace >\$record|Emscripten runtime,musl,libc++,libc++abi,compiler-rt,dlmalloc"
+  "web, C|emcc -o \$out.js plain.c -Wl,--trace >\$record|Emscripten runtime,musl,compiler-rt"
 )
 n=0
 for entry in "${links[@]}"; do

@@ -6,7 +6,8 @@
 LINK_RECORD is GNU ld's map (-Map) or wasm-ld's trace (--trace) of the link:
 every archive member and object file it took. Each one is looked up in
 dpkg's database; what no installed package owns and was built in BUILD_DIR
-(or a temporary folder, as LTO's objects are) is the program's own. The
+(or a temporary folder, as LTO's objects are), and what the link names by
+a relative path (it runs in the build folder), is the program's own. The
 rest is named by COMPONENTS below, and an input of a package no entry knows
 stops the build: a component whose licence nobody looked at must not ship
 unnamed.

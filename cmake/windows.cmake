@@ -14,7 +14,11 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT BQ_BUILD_TESTS)
 endif()
 
 function(bq_windows_program target)
-  # build/win32/brenvik-quilmera.exe, at the top of its build tree.
-  set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-  target_link_options(${target} PRIVATE -s)
+  # build/win32/brenvik-quilmera.exe, at the top of its build tree. The
+  # linker's map beside it says which archives gave it what: the packages
+  # name what it holds from others from that (packaging/third-party.py).
+  set(map ${CMAKE_BINARY_DIR}/${target}.map)
+  set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+    BQ_LINK_RECORD ${map})
+  target_link_options(${target} PRIVATE -s LINKER:-Map=${map})
 endfunction()

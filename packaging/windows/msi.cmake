@@ -16,7 +16,7 @@ foreach(input IN LISTS inputs)
 endforeach()
 # What Apps and Features shows as the program's size: the files it installs.
 set(installed_bytes 0)
-foreach(file brenvik-quilmera.exe LICENSE.txt)
+foreach(file brenvik-quilmera.exe LICENSE.txt THIRD-PARTY-LICENSES.txt)
   file(SIZE ${STAGE}/${file} bytes)
   math(EXPR installed_bytes "${installed_bytes} + ${bytes}")
 endforeach()
@@ -33,7 +33,10 @@ endif()
 # The cabinet stores local times.
 set(ENV{TZ} UTC)
 file(REMOVE ${OUTPUT})
-execute_process(COMMAND ${clock} wixl -a ${ARCH} -D InstalledKiB=${installed_kib} -o ${OUTPUT} ${STAGE}/brenvik-quilmera.wxs COMMAND_ERROR_IS_FATAL ANY)
+# wixl looks for the files in the folder it runs in before the .wxs's: in
+# the stage, so that it takes these, with their times.
+execute_process(COMMAND ${clock} wixl -a ${ARCH} -D InstalledKiB=${installed_kib} -o ${OUTPUT} ${STAGE}/brenvik-quilmera.wxs
+  WORKING_DIRECTORY ${STAGE} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${clock} msibuild ${OUTPUT}
   -s "Brenvik Quilmera ${VERSION}" "Brenvik Quilmera" "${TEMPLATE}" "{${package_code}}"
   COMMAND_ERROR_IS_FATAL ANY)

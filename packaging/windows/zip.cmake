@@ -1,8 +1,9 @@
 # cmake -DSTAGE=DIR -DOUTPUT=FILE.zip [-DFILES=A;B;C] -P zip.cmake
-# The portable zip: the program, its licence and LEEME.txt, in that order
+# The portable zip: the program, LEEME.txt, its licence and those of what it
+# holds from others, in that order
 # (or FILES, for the web version's), with no owner or extra attributes, and
 # with SOURCE_DATE_EPOCH set every file's time is that one.
-set(files brenvik-quilmera.exe LEEME.txt LICENSE.txt)
+set(files brenvik-quilmera.exe LEEME.txt LICENSE.txt THIRD-PARTY-LICENSES.txt)
 if(DEFINED FILES)
   set(files ${FILES})
 endif()

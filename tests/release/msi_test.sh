@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The MSIs of a release. Both: what their tables say (msiinfo). Under Wine,
-# in a private prefix: msiexec /i /qn installs the program and its licence
-# into Program Files, a Start menu shortcut to it and the Apps and Features
+# in a private prefix: msiexec /i /qn installs the program, its licence and
+# those of what it holds from others into Program Files, a Start menu shortcut to it and the Apps and Features
 # entry; the program starts from its shortcut and shows its window; msiexec
 # /x /qn removes all of it; and a later version installed over it replaces
 # it. The x86 one in a 64-bit prefix, where it goes to Program Files (x86), and
@@ -60,7 +60,7 @@ for entry in "${cases[@]}"; do
   check "$arch: shortcut icon" brenvik_quilmera.ico "$(table "$msi" Shortcut StartMenu | cut -d'|' -f8)"
   check "$arch: the icon is in the package" 1 "$(msiinfo streams "$msi" 2>&1 | grep -c '^Icon.brenvik_quilmera.ico$')"
   check "$arch: program component's bitness" "$attributes" "$(table "$msi" Component Program | cut -d'|' -f3)"
-  check "$arch: files" "brenvik-quilmera.exe LICENSE.txt" \
+  check "$arch: files" "brenvik-quilmera.exe LICENSE.txt THIRD-PARTY-LICENSES.txt" \
     "$(msiinfo export "$msi" File 2>&1 | tr -d '\r' | awk -F'\t' 'NR > 3 {printf "%s%s", sep, $3; sep = " "}')"
 done
 
@@ -120,7 +120,8 @@ for entry in "${installs[@]}"; do
   unzip -p "$dist/brenvik-quilmera-$version-$zip.zip" brenvik-quilmera.exe >"$work/program.exe"
   check "$name: the release's program in $dir" same \
     "$(cmp -s "$work/program.exe" "$installed/brenvik-quilmera.exe" && echo same)"
-  check "$name: its licence beside it" yes "$([ -f "$installed/LICENSE.txt" ] && echo yes)"
+  check "$name: its licence and those of what it holds from others beside it" "yes yes" \
+    "$([ -f "$installed/LICENSE.txt" ] && echo yes) $([ -s "$installed/THIRD-PARTY-LICENSES.txt" ] && echo yes)"
   link=$(shortcut)
   check "$name: one Start menu shortcut" 1 "$(grep -c . <<<"$link")"
   check "$name: the shortcut points at the program" 1 \
@@ -132,7 +133,7 @@ for entry in "${installs[@]}"; do
   check "$name: Apps and Features: the icon is kept" yes \
     "$([ -f "$drive/windows/Installer/$code/brenvik_quilmera.ico" ] && echo yes)"
   # Where it went, and the size of what it put there, in KiB.
-  kib=$(( ($(stat -c %s "$installed/brenvik-quilmera.exe" "$installed/LICENSE.txt" | paste -sd+) + 1023) / 1024 ))
+  kib=$(( ($(stat -c %s "$installed"/{brenvik-quilmera.exe,LICENSE.txt,THIRD-PARTY-LICENSES.txt} | paste -sd+) + 1023) / 1024 ))
   for field in "InstallLocation|C:\\$dir\\Brenvik Quilmera\\" "EstimatedSize|$(printf 0x%x "$kib")"; do
     check "$name: Apps and Features: ${field%%|*}" "${field#*|}" "$(value "$uninstall\\$code" "${field%%|*}")"
   done

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The Windows programs, the web page, its worker and the web zip built twice
-# from the same sources, in two folders of different names and depths, at
-# different times: byte for byte the same (no build path, no link time, the
-# zip's times the commit's). scripts/release --check does this for every
+# The Windows programs and MSIs, the web page, its worker and the web zip
+# built twice from the same sources, in two folders of different names and
+# depths, at different times: byte for byte the same (no build path, no link
+# time, the packages' times the commit's). scripts/release --check does this for every
 # package.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -36,7 +36,9 @@ for folder in "${folders[@]}"; do
   copy_sources "$folder/src"
   for bits in 32 64; do
     windows_build "$bits"
-    build "$folder/$windows_arch" brenvik-quilmera cmake -DCMAKE_TOOLCHAIN_FILE="$folder/src/$windows_toolchain"
+    # The MSI, with the program and the licences staged as the zips have them.
+    SOURCE_DATE_EPOCH=$commit_time build "$folder/$windows_arch" msi cmake \
+      -DCMAKE_TOOLCHAIN_FILE="$folder/src/$windows_toolchain"
   done
   # The zip's times are the commit's, as in a release; without it, the files'.
   SOURCE_DATE_EPOCH=$commit_time build "$folder/web" web_zip emcmake cmake
@@ -44,7 +46,8 @@ for folder in "${folders[@]}"; do
 done
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "${folders[0]}/web/CMakeCache.txt")
-for file in win32/brenvik-quilmera.exe win64/brenvik-quilmera.exe web/brenvik-quilmera.html \
+for file in win32/brenvik-quilmera.exe win64/brenvik-quilmera.exe "win32/brenvik-quilmera-$version-x86.msi" \
+  "win64/brenvik-quilmera-$version-x64.msi" web/brenvik-quilmera.html \
   web/brenvik-quilmera-worker.js "web/brenvik-quilmera-$version-web.zip"; do
   first=${folders[0]}/$file
   second=${folders[1]}/$file

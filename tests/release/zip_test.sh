@@ -16,8 +16,8 @@ trap 'rm -rf "$work"' EXIT
 for arch in win32 win64; do
   zip=$dist/brenvik-quilmera-$version-$arch.zip
   check "$arch: sound" 0 "$(unzip -tq "$zip" >/dev/null 2>&1; echo $?)"
-  check "$arch: lists the program, LEEME.txt and the licence, at its top" \
-    "brenvik-quilmera.exe LEEME.txt LICENSE.txt" "$(zipinfo -1 "$zip" 2>&1 | paste -sd' ')"
+  check "$arch: lists the program, LEEME.txt and the licences, its own and others', at its top" \
+    "brenvik-quilmera.exe LEEME.txt LICENSE.txt THIRD-PARTY-LICENSES.txt" "$(zipinfo -1 "$zip" 2>&1 | paste -sd' ')"
   rm -rf "$work/$arch" && mkdir "$work/$arch" && unzip -q "$zip" -d "$work/$arch"
   # A signed release's program is the build's with a signature added.
   program=$work/$arch/brenvik-quilmera.exe
@@ -41,8 +41,8 @@ check "web: sound" 0 "$(unzip -tq "$zip" >/dev/null 2>&1; echo $?)"
 # What a static server needs to offer the page as an app, then the texts.
 served="brenvik-quilmera.html brenvik-quilmera.webmanifest brenvik-quilmera-worker.js brenvik-quilmera-192.png
   brenvik-quilmera-512.png brenvik-quilmera-maskable.png"
-check "web: lists the page, its manifest, worker and icons, LEEME.txt and the licence, at its top" \
-  "$(echo $served) LEEME.txt LICENSE.txt" "$(zipinfo -1 "$zip" 2>&1 | paste -sd' ')"
+check "web: lists the page, its manifest, worker and icons, LEEME.txt and the licences, at its top" \
+  "$(echo $served) LEEME.txt LICENSE.txt THIRD-PARTY-LICENSES.txt" "$(zipinfo -1 "$zip" 2>&1 | paste -sd' ')"
 mkdir "$work/web" && unzip -q "$zip" -d "$work/web"
 for file in $served; do
   check "web: the build's $file" same "$(cmp -s "$work/web/$file" "$build/web/$file" && echo same)"

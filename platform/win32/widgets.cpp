@@ -58,6 +58,22 @@ std::vector<backend::Handle*> GroupOf(backend::Handle* radio)
 // of the selection as one step that Ctrl+Z takes back. The system's own
 // conversion to the code page maps a character it lacks to a look-alike
 // ("\u0151" to "o"), which the other backends would read as "?".
+// A letter and its combining accent as the one character the code page may
+// have ("e" and U+0301 as "\xE9"), as the other backends compose them.
+std::u16string Composed(std::u16string_view text)
+{
+    if (!code_page::MayBeDecomposed(text))
+        return std::u16string(text);
+    const auto* from = reinterpret_cast<LPCWSTR>(text.data());
+    const int length = ::FoldStringW(MAP_PRECOMPOSED, from, static_cast<int>(text.size()), nullptr, 0);
+    std::u16string composed(static_cast<std::size_t>(std::max(length, 0)), u'\0');
+    if (length <= 0 ||
+        ::FoldStringW(MAP_PRECOMPOSED, from, static_cast<int>(text.size()), reinterpret_cast<LPWSTR>(composed.data()),
+            length) != length)
+        return std::u16string(text);
+    return composed;
+}
+
 void PasteKept(HWND field)
 {
     if (!::OpenClipboard(field))
@@ -66,7 +82,7 @@ void PasteKept(HWND field)
     bool any = false;
     if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT))
         if (const auto* units = static_cast<const char16_t*>(::GlobalLock(data))) {
-            kept = code_page::FieldText({units, ::GlobalSize(data) / sizeof(char16_t)});
+            kept = code_page::FieldText(Composed({units, ::GlobalSize(data) / sizeof(char16_t)}));
             any = true;
             ::GlobalUnlock(data);
         }

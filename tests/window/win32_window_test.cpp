@@ -158,13 +158,14 @@ TEST(Frame, TheTitleBarClosesAndMinimizesOnly)
     EXPECT_EQ(style & WS_THICKFRAME, 0u);
 }
 
-// A paste keeps what a field keeps on every backend: one "?" for each
-// character outside the code page, not the system's look-alike ("o" for
-// "\u0151"), and nothing from a code 0 on. Ctrl+Z takes it back.
+// A paste keeps what a field keeps on every backend: a letter and its
+// combining accent composed, one "?" for each character outside the code
+// page, not the system's look-alike ("o" for "\u0151"), and nothing from a
+// code 0 on. Ctrl+Z takes it back.
 TEST(Paste, KeepsWhatEveryFieldKeepsAsOneUndoableStep)
 {
     const auto form = ShownMainWindow();
-    const std::u16string text(u"a\u0151\U0001F600b\0zz", 8);
+    const std::u16string text(u"e\u0301a\u0151\U0001F600b\0zz", 10);
     HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t));
     ASSERT_TRUE(block);
     std::char_traits<char16_t>::copy(static_cast<char16_t*>(::GlobalLock(block)), text.c_str(), text.size() + 1);
@@ -179,7 +180,9 @@ TEST(Paste, KeepsWhatEveryFieldKeepsAsOneUndoableStep)
     source->SetFocus();
     ::SendMessageA(source->Handle()->hwnd, EM_SETSEL, 1, 1);
     ::SendMessageA(source->Handle()->hwnd, WM_PASTE, 0, 0);
-    EXPECT_EQ(source->Text(), "xa??b");
+    EXPECT_EQ(source->Text(),
+        "x\xE9"
+        "a??b");
     ::SendMessageA(source->Handle()->hwnd, EM_UNDO, 0, 0);
     EXPECT_EQ(source->Text(), "x");
 }

@@ -11,9 +11,15 @@ Object.assign(BQ, {
     BQ.canvas.font = height + 'px ' + family;
     return BQ.canvas.measureText(text);
   },
+  // A line as the page lays it out, where the browser rounds the font's
+  // ascent and descent at its size in CSS pixels, and never below the
+  // font's own at the size in device pixels.
   textHeight: function(family, height) {
-    var metrics = BQ.measure(family, height, 'Hg');
-    return metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+    var line = function(size) {
+      var metrics = BQ.measure(family, size, 'Hg');
+      return metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+    };
+    return Math.max(line(height), line(height / BQ.dpr()) * BQ.dpr());
   },
   textWidth: function(family, height, stretch, text) {
     return BQ.measure(family, height, text).width * stretch / 100;

@@ -133,8 +133,8 @@ TLabel::TLabel(TComponent* AOwner, ControlParent* parent, backend::Kind kind) : 
 
 void TLabel::SetBounds(const TRect& bounds)
 {
-    left_ = bounds.Left;
-    right_ = bounds.Right();
+    designed_ = bounds;
+    placed_ = true;
     TControl::SetBounds(bounds);
     Changed();
 }
@@ -146,19 +146,22 @@ void TLabel::SetFocusControl(TWinControl* control)
 
 void TLabel::Changed()
 {
-    if (right_ < 0)
+    if (!placed_)
         return;
     // The layout stays as it is: a caption too wide for its room is drawn
     // narrower, as little as it takes, down to half its width; past that
     // it starts outside its room, and the end beside the field stays.
     const bool leftEdge = alignment_ == TAlignment::taLeftJustify;
-    const int room = leftEdge ? std::max(right_, roomRight_) - left_ : right_ - std::min(left_, roomLeft_);
+    const int left = designed_.Left;
+    const int right = designed_.Right();
+    const int room = leftEdge ? std::max(right, roomRight_) - left : right - std::min(left, roomLeft_);
     TFont shown = Font();
     shown.Stretch = Stretch(Font(), Caption(), room);
     const int width = backend::TextWidth(shown, Caption());
+    const int height = std::max(designed_.Height, backend::TextHeight(Font()));
     backend::SetFont(Handle(), shown);
     TControl::SetBounds(
-        {leftEdge ? left_ : right_ - width, Top(), width, std::max(Height(), backend::TextHeight(Font()))});
+        {leftEdge ? left : right - width, leftEdge ? designed_.Bottom() - height : designed_.Top, width, height});
 }
 
 TEdit::TEdit(TComponent* AOwner, ControlParent* parent, backend::Kind kind) : TWinControl(AOwner, parent, kind) {}

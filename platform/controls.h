@@ -113,7 +113,8 @@ public:
     TLabel(TComponent* AOwner, ControlParent* parent, platform::backend::Kind kind);
     void SetBounds(const TRect& bounds) override;
     // The edge the label keeps as it fits its caption: the right one, beside
-    // a field, unless a layout puts it above its field; before SetBounds.
+    // a field, unless a layout puts it above its field, where a line taller
+    // than the label grows it upwards, clear of the field; before SetBounds.
     void SetAlignment(TAlignment alignment) { alignment_ = alignment; }
     // The columns of the parent's client area its caption may take, its
     // bounds' too; before SetBounds.
@@ -131,8 +132,8 @@ protected:
 
 private:
     TAlignment alignment_ = TAlignment::taRightJustify;
-    int left_ = 0;
-    int right_ = -1;
+    TRect designed_;  // as the layout placed it
+    bool placed_ = false;
     int roomLeft_ = 0;
     int roomRight_ = 0;
 };

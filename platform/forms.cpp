@@ -73,13 +73,9 @@ TAlignment Alignment(const ObjectDescription& label)
         : TAlignment::taRightJustify;
 }
 
-int Margin(const FormDescription& shape)
-{
-    int margin = shape.form.GetInt("ClientWidth");
-    for (const ObjectDescription& object : shape.controls)
-        margin = std::min(margin, object.GetInt("Left"));
-    return std::max(margin, 0);
-}
+// What a caption keeps clear of the window's edges, in design pixels: the
+// gap it keeps from its field.
+constexpr int kLabelMargin = 4;
 
 TNotifyEvent Handler(const TForm::EventTable& handlers, const std::string& name)
 {
@@ -228,9 +224,8 @@ void TForm::LayOut(int dpi)
     clientSize_ = {scale(form.GetInt("ClientWidth")), scale(form.GetInt("ClientHeight"))};
     backend::SetFont(Handle(), font_);
     backend::SetClientSize(Handle(), clientSize_);
-    // A label's caption may take the row up to the layout's margin, the
-    // least Left of its controls, at either side.
-    const int margin = scale(Margin(shape));
+    // A label's caption may take its row up to the margin at either side.
+    const int margin = scale(kLabelMargin);
     for (const ObjectDescription& object : shape.controls) {
         auto* control = dynamic_cast<TControl*>(FindComponent(object.name));
         if (auto* label = dynamic_cast<TLabel*>(control)) {

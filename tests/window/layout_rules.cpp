@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -67,12 +66,9 @@ void ExpectLayoutRules(const ShownForm& shown, std::string_view className, int d
         << where << ": client " << shown.client.Width << "x" << shown.client.Height;
 
     ASSERT_EQ(shown.controls.size(), design.controls.size()) << where;
-    // The layout's margin, the least Left, which labels keep at either side
-    // however wide their font.
-    int designMargin = design.form.GetInt("ClientWidth");
-    for (const ObjectDescription& designed : design.controls)
-        designMargin = std::min(designMargin, designed.GetInt("Left"));
-    const int margin = static_cast<int>(std::lround(designMargin * ratio));
+    // Labels keep four design pixels from the window's sides, as from their
+    // fields, however wide their font.
+    const int margin = static_cast<int>(std::lround(4 * ratio));
     for (const ObjectDescription& designed : design.controls) {
         const ShownControl& control = shown.Find(designed.name);
         const TRect& r = control.bounds;

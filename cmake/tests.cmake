@@ -19,10 +19,25 @@ set(BQ_PAGE_SUITE /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/web/suite.py)
 set(BQ_TEST_DENSITIES 120 144)
 set(BQ_TEST_WEB_SCALES 1.25 1.5)
 
+# Sans-serifs users' systems resolve to, each tried as the only font
+# installed: Debian's default, the wider ones and the one the layout was
+# drawn for (scripts/install-deps and install-web-deps install them).
+set(BQ_TEST_FONTS "DejaVu Sans" "Noto Sans" "FreeSans" "Open Sans" "Cantarell" "Liberation Sans")
+
+# bq_font_config(FAMILY VAR): in VAR the name for tests (no spaces) and, in
+# VAR_FILE, a fontconfig file that shows only FAMILY, for FONTCONFIG_FILE.
+function(bq_font_config family var)
+  string(REPLACE " " "_" id "${family}")
+  set(file ${PROJECT_BINARY_DIR}/tests/fonts/${id}.conf)
+  configure_file(${PROJECT_SOURCE_DIR}/tests/one_family.conf.in ${file} @ONLY)
+  set(${var} ${id} PARENT_SCOPE)
+  set(${var}_FILE ${file} PARENT_SCOPE)
+endfunction()
+
 # bq_test(TARGET SOURCES files... [LINKS libraries...] [INCLUDES dirs...]
 #         [DEFINES definitions...] LABEL label
 #         [DISCOVER] [NAME test [ARGS arguments...]] [PAGE]
-#         [DENSITIES filter [TWO_DENSITIES filter]]
+#         [DENSITIES filter [TWO_DENSITIES filter]] [FONTS filter]
 #         [SCRIPT test script arguments...] [PROPERTIES properties...])
 #
 # Builds the test program TARGET and adds its tests, labelled LABEL:
@@ -38,11 +53,14 @@ set(BQ_TEST_WEB_SCALES 1.25 1.5)
 #   scale), and NAME leaves them out. TWO_DENSITIES: NAME_two_densities runs
 #   those cases with two screens of different densities, where Qt's offscreen
 #   platform gives them.
+# - FONTS: with each of BQ_TEST_FONTS as the only font, NAME_font_FAMILY runs
+#   the cases of the filter, and NAME_font_FAMILY_120dpi and _144dpi those
+#   of DENSITIES; Qt and web, the one build for all.
 # - SCRIPT: a test that runs bash with the folder's script and the arguments,
 #   and brings its own display or Wine session.
 # - PROPERTIES: for its cases, the test that runs it whole and the SCRIPT.
 function(bq_test target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "DISCOVER;PAGE" "LABEL;NAME;DENSITIES;TWO_DENSITIES"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "DISCOVER;PAGE" "LABEL;NAME;DENSITIES;TWO_DENSITIES;FONTS"
     "SOURCES;LINKS;INCLUDES;DEFINES;ARGS;SCRIPT;PROPERTIES")
   add_executable(${target} ${arg_SOURCES})
   target_link_libraries(${target} PRIVATE ${arg_LINKS})
@@ -120,6 +138,33 @@ function(bq_test target)
       set_tests_properties(${test} PROPERTIES LABELS ${label} ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/screen-two-densities.json")
     endif()
+  endif()
+
+  if(arg_FONTS AND NOT WIN32)
+    set(densities 96 ${BQ_TEST_DENSITIES})
+    set(scales 1 ${BQ_TEST_WEB_SCALES})
+    foreach(family IN LISTS BQ_TEST_FONTS)
+      bq_font_config("${family}" font)
+      foreach(dpi scale IN ZIP_LISTS densities scales)
+        set(test ${arg_NAME}_font_${font})
+        set(filter --gtest_filter=${arg_FONTS})
+        set(screen "")
+        if(NOT dpi EQUAL 96)
+          string(APPEND test _${dpi}dpi)
+          set(filter --gtest_filter=${arg_DENSITIES})
+          set(screen :configfile=${CMAKE_CURRENT_SOURCE_DIR}/screen-${dpi}dpi.json)
+        endif()
+        if(EMSCRIPTEN)
+          add_test(NAME ${test} COMMAND ${suite} --scale ${scale} --env BQ_TEST_DPI=${dpi} $<TARGET_FILE:${target}> ${filter})
+          set_tests_properties(${test} PROPERTIES ENVIRONMENT FONTCONFIG_FILE=${font_FILE})
+        else()
+          add_test(NAME ${test} COMMAND ${program} ${filter})
+          set_tests_properties(${test} PROPERTIES ENVIRONMENT
+            "QT_QPA_PLATFORM=offscreen${screen};BQ_TEST_DPI=${dpi};FONTCONFIG_FILE=${font_FILE}")
+        endif()
+        set_tests_properties(${test} PROPERTIES LABELS "${label};fonts" ${properties})
+      endforeach()
+    endforeach()
   endif()
 
   if(arg_SCRIPT)

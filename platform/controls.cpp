@@ -39,6 +39,27 @@ bool IsTrue(const ObjectDescription& object, std::string_view key)
     return object.Has(key) && object.Get(key) == "True";
 }
 
+// The widest stretch, in whole percent down to kNarrowest, that fits the text
+// into `room` pixels; a font's widths fall with its stretch, about in step.
+constexpr int kNarrowest = 50;
+
+int Stretch(TFont font, const std::string& text, int room)
+{
+    const int width = backend::TextWidth(font, text);
+    if (width <= room)
+        return 100;
+    const auto fits = [&](int stretch) {
+        font.Stretch = stretch;
+        return backend::TextWidth(font, text) <= room;
+    };
+    int stretch = std::clamp(room * 100 / std::max(width, 1), kNarrowest, 99);
+    while (stretch < 99 && fits(stretch + 1))
+        ++stretch;
+    while (stretch > kNarrowest && !fits(stretch))
+        --stretch;
+    return stretch;
+}
+
 }  // namespace
 
 const ControlKind& KindOf(backend::Kind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
@@ -108,8 +129,8 @@ TLabel::TLabel(TComponent* AOwner, ControlParent* parent, backend::Kind kind) : 
 
 void TLabel::SetBounds(const TRect& bounds)
 {
-    left_ = bounds.Left;
-    right_ = bounds.Right();
+    designed_ = bounds;
+    placed_ = true;
     TControl::SetBounds(bounds);
     Changed();
 }
@@ -121,13 +142,22 @@ void TLabel::SetFocusControl(TWinControl* control)
 
 void TLabel::Changed()
 {
-    if (right_ < 0)
+    if (!placed_)
         return;
-    // A caption wider than the room left of the right edge starts outside the
-    // window, which cuts it there: the end beside the field stays readable.
-    const int width = backend::TextWidth(Font(), Caption());
-    const int left = alignment_ == TAlignment::taLeftJustify ? left_ : right_ - width;
-    TControl::SetBounds({left, Top(), width, std::max(Height(), backend::TextHeight(Font()))});
+    // The layout stays as it is: a caption too wide for its room is drawn
+    // narrower, as little as it takes, down to half its width; past that
+    // it starts outside its room, and the end beside the field stays.
+    const bool leftEdge = alignment_ == TAlignment::taLeftJustify;
+    const int left = designed_.Left;
+    const int right = designed_.Right();
+    const int room = leftEdge ? std::max(right, roomRight_) - left : right - std::min(left, roomLeft_);
+    TFont shown = Font();
+    shown.Stretch = Stretch(Font(), Caption(), room);
+    const int width = backend::TextWidth(shown, Caption());
+    const int height = std::max(designed_.Height, backend::TextHeight(Font()));
+    backend::SetFont(Handle(), shown);
+    TControl::SetBounds(
+        {leftEdge ? left : right - width, leftEdge ? designed_.Bottom() - height : designed_.Top, width, height});
 }
 
 TEdit::TEdit(TComponent* AOwner, ControlParent* parent, backend::Kind kind) : TWinControl(AOwner, parent, kind) {}

@@ -104,8 +104,8 @@ private:
 };
 
 // Shows its caption and takes no focus. It sizes itself to its text and keeps
-// its right edge, so a wider substitute font grows it to the left, past the
-// window's left edge if need be.
+// its right edge, so a wider substitute font grows it to the left, as far as
+// its room goes; a caption wider than that is drawn narrower to fit.
 enum class TAlignment { taLeftJustify, taRightJustify };
 
 class TLabel : public TControl {
@@ -113,8 +113,16 @@ public:
     TLabel(TComponent* AOwner, ControlParent* parent, platform::backend::Kind kind);
     void SetBounds(const TRect& bounds) override;
     // The edge the label keeps as it fits its caption: the right one, beside
-    // a field, unless a layout puts it above its field; before SetBounds.
+    // a field, unless a layout puts it above its field, where a line taller
+    // than the label grows it upwards, clear of the field; before SetBounds.
     void SetAlignment(TAlignment alignment) { alignment_ = alignment; }
+    // The columns of the parent's client area its caption may take, its
+    // bounds' too; before SetBounds.
+    void SetRoom(int left, int right)
+    {
+        roomLeft_ = left;
+        roomRight_ = right;
+    }
 
     // Names the control for screen readers.
     void SetFocusControl(TWinControl* control);
@@ -124,8 +132,10 @@ protected:
 
 private:
     TAlignment alignment_ = TAlignment::taRightJustify;
-    int left_ = 0;
-    int right_ = -1;
+    TRect designed_;  // as the layout placed it
+    bool placed_ = false;
+    int roomLeft_ = 0;
+    int roomRight_ = 0;
 };
 
 class TEdit : public TWinControl {

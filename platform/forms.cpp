@@ -73,6 +73,10 @@ TAlignment Alignment(const ObjectDescription& label)
         : TAlignment::taRightJustify;
 }
 
+// What a caption keeps clear of the window's edges, in design pixels: the
+// gap it keeps from its field.
+constexpr int kLabelMargin = 4;
+
 TNotifyEvent Handler(const TForm::EventTable& handlers, const std::string& name)
 {
     const auto found = handlers.find(name);
@@ -208,23 +212,28 @@ void TForm::LayOut(int dpi)
     int numerator = 1;
     int denominator = 1;
     const int designDpi = form.GetInt("PixelsPerInch");
-    const int designTextHeight = form.GetInt("TextHeight");
     if (dpi != designDpi) {
+        // Both heights in the font the system resolved: one whose lines are
+        // taller than the designed font's (Noto Sans, Open Sans) still scales
+        // the layout by about the density's ratio.
+        const TFont designed = font_;
         font_.Height = MulDiv(font_.Height, dpi, designDpi);
-        if (const int textHeight = backend::TextHeight(font_); textHeight != designTextHeight) {
-            numerator = textHeight;
-            denominator = designTextHeight;
-        }
+        numerator = backend::TextHeight(font_);
+        denominator = backend::TextHeight(designed);
     }
     const auto scale = [&](int value) { return MulDiv(value, numerator, denominator); };
 
     clientSize_ = {scale(form.GetInt("ClientWidth")), scale(form.GetInt("ClientHeight"))};
     backend::SetFont(Handle(), font_);
     backend::SetClientSize(Handle(), clientSize_);
+    // A label's caption may take its row up to the margin at either side.
+    const int margin = scale(kLabelMargin);
     for (const ObjectDescription& object : shape.controls) {
         auto* control = dynamic_cast<TControl*>(FindComponent(object.name));
-        if (auto* label = dynamic_cast<TLabel*>(control))
+        if (auto* label = dynamic_cast<TLabel*>(control)) {
             label->SetAlignment(Alignment(object));
+            label->SetRoom(margin, clientSize_.Width - margin);
+        }
         control->SetFont(font_);
         control->SetBounds({scale(object.GetInt("Left")), scale(object.GetInt("Top")), scale(object.GetInt("Width")),
             scale(object.GetInt("Height"))});

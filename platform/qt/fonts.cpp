@@ -44,6 +44,10 @@ QFont ToQFont(const TFont& font)
     QFont result(InstalledFamily(font.Name));
     result.setStyleHint(QFont::SansSerif);
     result.setPixelSize(font.Height);
+    // Qt takes the family's face nearest in width and draws the rest of the
+    // difference as a horizontal scale.
+    if (font.Stretch != 100)
+        result.setStretch(font.Stretch);
     return result;
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 EM_JS(
     double, bq_text_height, (const char* family, int height), { return BQ.textHeight(UTF8ToString(family), height); });
-EM_JS(double, bq_text_width, (const char* family, int height, const char* text, int length),
-    { return BQ.textWidth(UTF8ToString(family), height, BQ.decode(text, length)); });
+EM_JS(double, bq_text_width, (const char* family, int height, int stretch, const char* text, int length),
+    { return BQ.textWidth(UTF8ToString(family), height, stretch, BQ.decode(text, length)); });
 
 // A CSS string: quoted, its quotes and backslashes escaped.
 std::string Quoted(std::string_view name)
@@ -55,8 +55,8 @@ int TextHeight(const TFont& font)
 int TextWidth(const TFont& font, const std::string& text)
 {
     const web::PageText utf8(text);
-    return static_cast<int>(
-        std::lround(bq_text_width(web::CssFamily(font.Name).c_str(), font.Height, utf8.data(), utf8.size())));
+    return static_cast<int>(std::lround(
+        bq_text_width(web::CssFamily(font.Name).c_str(), font.Height, font.Stretch, utf8.data(), utf8.size())));
 }
 
 }  // namespace platform::backend

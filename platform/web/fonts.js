@@ -1,5 +1,8 @@
-// Text measures (fonts.cpp), from the browser's own layout of the font.
-// A family here is CSS's list, the substitutes included (fonts.cpp).
+// Text measures (fonts.cpp), from the browser's own layout of the font, and
+// fonts set on the page's elements. A family here is CSS's list, the
+// substitutes included (fonts.cpp). A stretch below 100 percent draws the
+// text narrower by a horizontal scale: browsers take a condensed face only
+// from a font that has one, and draw none of their own.
 Object.assign(BQ, {
   canvas: null,
   canvasFont: '',
@@ -12,9 +15,31 @@ Object.assign(BQ, {
       BQ.canvas.font = BQ.canvasFont = font;
     return BQ.canvas.measureText(text);
   },
+  // A line as the page lays it out, where the browser rounds the font's
+  // ascent and descent at its size in CSS pixels, and never below the
+  // font's own at the size in device pixels.
   textHeight: function(family, height) {
-    var metrics = BQ.measure(family, height, 'Hg');
-    return metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+    var line = function(size) {
+      var metrics = BQ.measure(family, size, 'Hg');
+      return metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+    };
+    return Math.max(line(height), line(height / BQ.dpr()) * BQ.dpr());
   },
-  textWidth: function(family, height, text) { return BQ.measure(family, height, text).width; },
+  textWidth: function(family, height, stretch, text) {
+    return BQ.measure(family, height, text).width * stretch / 100;
+  },
+  // The text's own box takes the scale, from its start: the element keeps
+  // the bounds the program gave it.
+  setFont: function(id, family, height, stretch) {
+    var element = BQ.get(id);
+    element.style.fontFamily = family;
+    element.style.fontSize = BQ.css(height);
+    var text = BQ.textTarget(element);
+    if (stretch == 100 && !text.bqStretched)
+      return;
+    text.bqStretched = stretch != 100;
+    text.style.display = text.bqStretched ? 'inline-block' : '';
+    text.style.transform = text.bqStretched ? 'scaleX(' + stretch / 100 + ')' : '';
+    text.style.transformOrigin = text.bqStretched ? 'left' : '';
+  },
 });

@@ -18,8 +18,8 @@ EM_JS(int, bq_make_control, (const char* kind, TControl* owner, int form),
 EM_JS(void, bq_destroy, (int element), { BQ.destroy(element); });
 EM_JS(void, bq_set_bounds, (int element, int left, int top, int width, int height),
     { BQ.setBounds(element, left, top, width, height); });
-EM_JS(void, bq_set_font, (int element, const char* family, int height),
-    { BQ.setFont(element, UTF8ToString(family), height); });
+EM_JS(void, bq_set_font, (int element, const char* family, int height, int stretch),
+    { BQ.setFont(element, UTF8ToString(family), height, stretch); });
 EM_JS(
     void, bq_set_text, (int element, const char* text, int length), { BQ.setText(element, BQ.decode(text, length)); });
 EM_JS(void, bq_set_checked, (int element, int checked), { BQ.setChecked(element, !!checked); });
@@ -104,7 +104,7 @@ void SetBounds(Handle* control, const TRect& bounds)
 
 void SetFont(Handle* handle, const TFont& font)
 {
-    bq_set_font(handle->element, web::CssFamily(font.Name).c_str(), font.Height);
+    bq_set_font(handle->element, web::CssFamily(font.Name).c_str(), font.Height, font.Stretch);
 }
 
 void SetText(Handle* handle, const std::string& text)

@@ -100,6 +100,8 @@ Object.assign(BQ, {
     label: function(owner, existing) {
       var element = existing || document.createElement('label');
       element.className = 'bq-label';
+      // The caption in a box of its own, which a narrower font scales.
+      element.bqText = element.appendChild(document.createElement('span'));
       return {element: element};
     },
     edit: function(owner, existing) {
@@ -181,11 +183,6 @@ Object.assign(BQ, {
     style.top = BQ.css(top);
     style.width = BQ.css(width);
     style.height = BQ.css(height);
-  },
-  setFont: function(id, family, height) {
-    var style = BQ.get(id).style;
-    style.fontFamily = family;
-    style.fontSize = BQ.css(height);
   },
   textTarget: function(element) {
     return element.bqCaption || element.bqText || element;

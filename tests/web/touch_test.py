@@ -1,7 +1,7 @@
 """The web version on phones and tablets: Chromium's mobile emulation, with
 touch input through the DevTools protocol.
 
-usage: touch_test.py PAGE.html
+usage: touch_test.py PAGE.html [TEST]...   (Touch.test_devices: that case alone)
 Ends with 77 when Chromium, its driver or Selenium is missing."""
 import os
 import pathlib
@@ -21,13 +21,15 @@ TAB_ORDER = ["Texto", "N\u00ba posiciones a desplazar", "Sumar", "Restar", "Calc
 LAYOUT = """
 var name = e => (e.tagName == 'INPUT' ? e.labels[0] : e).textContent.trim();
 var box = e => { var r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+var caption = e => { var range = document.createRange(); range.selectNodeContents(e);
+                     return range.getBoundingClientRect().width; };
 var client = document.querySelector('.bq-client');
 return {
   variant: document.documentElement.dataset.layout || '',
   width: document.documentElement.clientWidth, height: document.documentElement.clientHeight,
   scroll: document.documentElement.scrollWidth - document.documentElement.clientWidth,
   controls: Array.from(client.querySelectorAll('.bq-label, .bq-edit, .bq-button, .bq-radio'), e => ({
-    name: name(e), kind: e.className, box: box(e), font: parseFloat(getComputedStyle(e).fontSize),
+    name: name(e), kind: e.className, box: box(e), font: parseFloat(getComputedStyle(e).fontSize), caption: caption(e),
     labelFirst: e.tagName != 'INPUT' || e.labels[0].compareDocumentPosition(e) == Node.DOCUMENT_POSITION_FOLLOWING})),
   title: box(document.querySelector('.bq-title')),
   order: Array.from(client.querySelectorAll('input, button'), name),
@@ -107,6 +109,12 @@ class Touch(unittest.TestCase):
                             (sideways_only or top >= 0 and bottom <= layout["height"]),
                             (each["name"], each["box"], layout["width"], layout["height"]))
 
+    def expect_apart(self, controls):  # to half a pixel, the rounding of a scaled layout
+        for i, a in enumerate(controls):
+            for b in controls[i + 1:]:
+                self.assertFalse(a["box"][0] < b["box"][2] - 0.5 and b["box"][0] < a["box"][2] - 0.5 and
+                                 a["box"][1] < b["box"][3] - 0.5 and b["box"][1] < a["box"][3] - 0.5, (a, b))
+
     def test_devices(self):
         devices = [  # width, height, device pixels per CSS pixel, touch, the layout it takes
             (360, 740, 3, True, "touch"),
@@ -127,9 +135,12 @@ class Touch(unittest.TestCase):
                     left, top, right, bottom = each["box"]
                     if each["kind"] != "bq-label":
                         self.assertGreaterEqual(min(right - left, bottom - top), 44, each)
+                    else:  # whole, in any font: up to half a pixel is the last glyph's blank side
+                        self.assertLessEqual(each["caption"], right - left + 0.5, each)
                     self.assertTrue(each["labelFirst"], each)
                     if each["kind"] == "bq-edit":
                         self.assertGreaterEqual(each["font"], 16, each)
+                self.expect_apart(layout["controls"])
 
     def test_fields_keep_the_text_typed(self):
         self.open(360, 740, 3)
@@ -229,4 +240,4 @@ class Touch(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[2:], verbosity=2)

@@ -66,6 +66,9 @@ void ExpectLayoutRules(const ShownForm& shown, std::string_view className, int d
         << where << ": client " << shown.client.Width << "x" << shown.client.Height;
 
     ASSERT_EQ(shown.controls.size(), design.controls.size()) << where;
+    // Labels keep four design pixels from the window's sides, as from their
+    // fields, however wide their font.
+    const int margin = static_cast<int>(std::lround(4 * ratio));
     for (const ObjectDescription& designed : design.controls) {
         const ShownControl& control = shown.Find(designed.name);
         const TRect& r = control.bounds;
@@ -76,7 +79,9 @@ void ExpectLayoutRules(const ShownForm& shown, std::string_view className, int d
         // A label's left and width follow its caption, its height the font;
         // its right edge is checked against its field.
         if (control.label)
-            EXPECT_LE(control.textWidth, r.Width) << what;
+            EXPECT_TRUE(control.textWidth <= r.Width && r.Left >= margin - slack &&
+                r.Right() <= shown.client.Width - margin + slack)
+                << what << ": caption " << control.textWidth << " wide, margin " << margin;
         else
             EXPECT_TRUE(near(r.Left, designed.GetInt("Left")) && near(r.Width, designed.GetInt("Width")) &&
                 near(r.Height, designed.GetInt("Height")))

@@ -36,7 +36,8 @@ int TestDpi();
 // Checks, against the form's stored description (`className`), that at
 // `dpi`: everything stands inside the client area and nothing overlaps; each
 // control is as high as a line of its font; each caption fits inside its
-// label; each label ends four design pixels left of the field it names,
+// label, which stays four design pixels inside the window's sides; each
+// label ends four design pixels left of the field it names,
 // within the field's rows; and the window and its controls scale by one
 // ratio, near the density's.
 void ExpectLayoutRules(const ShownForm& shown, std::string_view className, int dpi);

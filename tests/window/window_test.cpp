@@ -74,6 +74,18 @@ TEST_F(MainWindow, CaptionTooWideForTheWindowIsCutAtItsLeftEdge)
     EXPECT_GE(label.bounds.Width, label.textWidth);
 }
 
+// In any font: a caption too wide for the room left of its field is drawn
+// narrower, its right edge kept, inside the window's margin.
+TEST_F(MainWindow, CaptionTooWideForItsRoomIsDrawnNarrower)
+{
+    const TRect designed = Shown(*form).Find("sw").bounds;
+    const std::string caption = "N\xBA posiciones a desplazar en el texto";
+    form->sw->SetCaption(caption);
+    t::ProcessEvents();
+    EXPECT_EQ(Shown(*form).Find("sw").bounds.Right(), designed.Right());
+    ExpectLayoutRules(Shown(*form), "TformMenuPrincipal", 96);
+}
+
 TEST_F(MainWindow, ScreenReadersNameFieldsByTheirLabelsAndButtonsByCaption)
 {
     const std::pair<TControl*, std::string> cases[] = {

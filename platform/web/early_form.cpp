@@ -148,8 +148,8 @@ std::string Markup(const FormDescription& form)
         const std::string index = " data-bq=\"" + std::to_string(order[at].index) + "\"";
         if (object.type == "TLabel") {
             const std::string target = Get(object, "FocusControl");
-            out += "<label class=\"bq-label\"" + index + (target.empty() ? "" : " for=\"" + id(target) + "\"") + ">" +
-                Html(Get(object, "Caption")) + "</label>";
+            out += "<label class=\"bq-label\"" + index + (target.empty() ? "" : " for=\"" + id(target) + "\"") +
+                "><span>" + Html(Get(object, "Caption")) + "</span></label>";
         } else if (object.type == "TEdit") {
             // A phone keyboard's Enter leads on to a next field, or is done.
             const auto next = std::find_if(

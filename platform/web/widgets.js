@@ -101,7 +101,7 @@ Object.assign(BQ, {
       var element = existing || document.createElement('label');
       element.className = 'bq-label';
       // The caption in a box of its own, which a narrower font scales.
-      element.bqText = element.appendChild(document.createElement('span'));
+      element.bqText = existing ? existing.querySelector('span') : element.appendChild(document.createElement('span'));
       return {element: element};
     },
     edit: function(owner, existing) {

@@ -92,10 +92,10 @@ TForm::TForm(TComponent* AOwner, std::string_view className, const EventTable& h
 {
     Made();
     try {
-        const auto data = platform::FindResource(className);
+        const auto data = platform::StoredResource(className);
         if (data.empty())
             throw std::logic_error("no stored description for " + std::string(className));
-        layout_ = ParseFormDescription({reinterpret_cast<const char*>(data.data()), data.size()});
+        description_ = ParseFormDescription({reinterpret_cast<const char*>(data.data()), data.size()});
         Build(handlers);
     } catch (...) {
         // No destructor runs for a constructor that throws.
@@ -124,7 +124,7 @@ void TForm::Build(const EventTable& handlers)
 
 void TForm::SetUpWindow()
 {
-    const ObjectDescription& form = layout_.form;
+    const ObjectDescription& form = description_.form;
     CheckKeys(form, KindOf(backend::Kind::Form));
     Name = form.name;
     const bool framed = backend::Toolkit().framedMovableForms;
@@ -142,7 +142,7 @@ void TForm::SetUpWindow()
 
 void TForm::CreateControls(const EventTable& handlers)
 {
-    for (const ObjectDescription& object : layout_.controls) {
+    for (const ObjectDescription& object : description_.controls) {
         const ControlKind& kind = ControlKindNamed(object.type);
         CheckKeys(object, kind);
         TControl* control = kind.make(this, this, kind.kind);
@@ -154,7 +154,7 @@ void TForm::CreateControls(const EventTable& handlers)
 // Before the tab order: a backend places each control after its label.
 void TForm::ConnectLabels()
 {
-    for (const ObjectDescription& object : layout_.controls)
+    for (const ObjectDescription& object : description_.controls)
         if (object.Has("FocusControl")) {
             auto* label = dynamic_cast<TLabel*>(FindComponent(object.name));
             auto* target = dynamic_cast<TWinControl*>(FindComponent(object.Get("FocusControl")));
@@ -190,12 +190,12 @@ FormDescription TForm::Shape() const
 {
     const std::string variant = backend::Toolkit().layoutVariants ? backend::LayoutVariant() : "";
     if (variant.empty())
-        return layout_;
-    const auto data = platform::FindResource(layout_.form.type + "." + variant);
+        return description_;
+    const auto data = platform::StoredResource(description_.form.type + "." + variant);
     if (data.empty())
-        return layout_;
+        return description_;
     FormDescription shape = ParseFormDescription({reinterpret_cast<const char*>(data.data()), data.size()});
-    CheckVariant(shape, layout_);
+    CheckVariant(shape, description_);
     return shape;
 }
 
@@ -217,11 +217,11 @@ void TForm::LayOut(int dpi)
         // taller than the designed font's (Noto Sans, Open Sans) still scales
         // the layout by about the density's ratio.
         const TFont designed = font_;
-        font_.Height = MulDiv(font_.Height, dpi, designDpi);
+        font_.Height = RoundedMulDiv(font_.Height, dpi, designDpi);
         numerator = backend::TextHeight(font_);
         denominator = backend::TextHeight(designed);
     }
-    const auto scale = [&](int value) { return MulDiv(value, numerator, denominator); };
+    const auto scale = [&](int value) { return RoundedMulDiv(value, numerator, denominator); };
 
     clientSize_ = {scale(form.GetInt("ClientWidth")), scale(form.GetInt("ClientHeight"))};
     backend::SetFont(Handle(), font_);

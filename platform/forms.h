@@ -64,7 +64,7 @@ private:
     FormDescription Shape() const;
     void Place();
 
-    FormDescription layout_;  // kept to lay the form out again at another density
+    FormDescription description_;  // the whole stored description, kept to lay the form out again at another density
     int dpi_ = 0;  // the density it was last laid out for
     TSize clientSize_;
     TFont font_;

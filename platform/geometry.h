@@ -18,7 +18,7 @@ struct TSize {
 };
 
 // a * b / c rounded half away from zero, as Windows' MulDiv does.
-inline int MulDiv(int a, int b, int c)
+inline int RoundedMulDiv(int a, int b, int c)
 {
     const long long product = static_cast<long long>(a) * b;
     const long long half = c / 2;

@@ -7,6 +7,6 @@ namespace platform {
 
 // A named resource linked into the executable ("MAINICON", a form's class
 // name); empty when there is none. The resources library provides it.
-std::span<const unsigned char> FindResource(std::string_view name);
+std::span<const unsigned char> StoredResource(std::string_view name);
 
 }  // namespace platform

@@ -4,12 +4,10 @@
 #include "resources.h"
 
 #include <windows.h>
-// The layer's function, not the API's macro of that name.
-#undef FindResource
 
 #include <string>
 
-std::span<const unsigned char> platform::FindResource(std::string_view name)
+std::span<const unsigned char> platform::StoredResource(std::string_view name)
 {
     const std::string key(name);
     for (LPCSTR type : {RT_RCDATA, RT_GROUP_ICON}) {

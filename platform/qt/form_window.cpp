@@ -175,7 +175,7 @@ void SetFrame(Handle* form, const FrameStyle& style)
 void SetIcon(Handle* form, std::string_view name)
 {
     // The resource is an .ico file.
-    const auto ico = platform::FindResource(name);
+    const auto ico = platform::StoredResource(name);
     if (ico.empty())
         return;
     QImage image = qt::DecodeIco(ico);

@@ -97,7 +97,7 @@ QString ButtonText(const QWidget* widget) { return static_cast<const QAbstractBu
 
 // Every kind of window, once: how a control of the kind is made, where its
 // text goes, and whether it is a QAbstractButton.
-struct KindFace {
+struct WidgetKind {
     Kind kind;
     QWidget* (*make)(TControl* control, QWidget* parent);  // null for a form
     void (*setText)(QWidget* widget, const QString& text);
@@ -105,7 +105,7 @@ struct KindFace {
     bool button;
 };
 
-constexpr KindFace kFaces[] = {
+constexpr WidgetKind kWidgetKinds[] = {
     {Kind::Form, nullptr, [](QWidget* widget, const QString& text) { widget->setWindowTitle(text); },
         [](const QWidget* widget) { return widget->windowTitle(); }, false},
     {Kind::Label, MakeLabel, [](QWidget* widget, const QString& text) { static_cast<Label*>(widget)->setText(text); },
@@ -117,9 +117,9 @@ constexpr KindFace kFaces[] = {
     {Kind::Button, MakeButton, SetButtonText, ButtonText, true},
     {Kind::RadioButton, MakeRadioButton, SetButtonText, ButtonText, true},
 };
-static_assert(OneRowPerKind(kFaces), "a row for each Kind, in its order");
+static_assert(OneRowPerKind(kWidgetKinds), "a row for each Kind, in its order");
 
-const KindFace& FaceOf(Kind kind) { return kFaces[static_cast<std::size_t>(kind)]; }
+const WidgetKind& WidgetKindOf(Kind kind) { return kWidgetKinds[static_cast<std::size_t>(kind)]; }
 
 // Each kind's own widget.
 qt::LineField* AsEdit(Handle* handle)
@@ -129,7 +129,7 @@ qt::LineField* AsEdit(Handle* handle)
 
 QAbstractButton* AsButton(Handle* handle)
 {
-    return FaceOf(handle->kind).button ? static_cast<QAbstractButton*>(handle->widget) : nullptr;
+    return WidgetKindOf(handle->kind).button ? static_cast<QAbstractButton*>(handle->widget) : nullptr;
 }
 
 Label* AsLabel(Handle* handle) { return handle->kind == Kind::Label ? static_cast<Label*>(handle->widget) : nullptr; }
@@ -138,7 +138,7 @@ Label* AsLabel(Handle* handle) { return handle->kind == Kind::Label ? static_cas
 
 Handle* CreateControl(Kind kind, TControl* control, Handle* form)
 {
-    QWidget* widget = FaceOf(kind).make(control, Widget(form));
+    QWidget* widget = WidgetKindOf(kind).make(control, Widget(form));
     // Shown without a size, Qt would size the control to its text in the
     // default font, loading a font the window never uses; the layer sets the
     // bounds next.
@@ -160,9 +160,12 @@ void SetBounds(Handle* control, const TRect& bounds)
 
 void SetFont(Handle* handle, const TFont& font) { Widget(handle)->setFont(qt::ToQFont(font)); }
 
-void SetText(Handle* handle, const std::string& text) { FaceOf(handle->kind).setText(Widget(handle), ToQString(text)); }
+void SetText(Handle* handle, const std::string& text)
+{
+    WidgetKindOf(handle->kind).setText(Widget(handle), ToQString(text));
+}
 
-std::string Text(Handle* handle) { return FromQString(FaceOf(handle->kind).text(Widget(handle))); }
+std::string Text(Handle* handle) { return FromQString(WidgetKindOf(handle->kind).text(Widget(handle))); }
 
 void SetChecked(Handle* handle, bool checked)
 {

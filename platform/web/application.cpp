@@ -56,7 +56,7 @@ std::string LayoutVariant()
 {
     int length = 0;
     char16_t* units = bq_layout_variant(&length);
-    return web::Taken(units, length);
+    return web::TakeText(units, length);
 }
 
 TRect PrimaryScreen() { return {0, 0, bq_screen_width(), bq_screen_height()}; }

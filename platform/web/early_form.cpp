@@ -32,7 +32,7 @@ namespace {
 
 FormDescription Stored(const std::string& name)
 {
-    const auto data = platform::FindResource(name);
+    const auto data = platform::StoredResource(name);
     if (data.empty())
         throw std::runtime_error("no stored description " + name);
     return ParseFormDescription({reinterpret_cast<const char*>(data.data()), data.size()});
@@ -137,7 +137,7 @@ std::string Markup(const FormDescription& form)
         "<section class=\"bq-form bq-early\" aria-labelledby=\"bq-early-caption\"><div class=\"bq-title\">";
     // Named as the program asks for it (form_window.js, setIcon).
     const std::string name = Get(form.form, "Icon");
-    const auto icon = platform::FindResource(name);
+    const auto icon = platform::StoredResource(name);
     out += icon.empty()
         ? "<img alt=\"\" hidden>"
         : "<img alt=\"\" data-icon=\"" + Html(name) + "\" src=\"data:image/x-icon;base64," + Base64(icon) + "\">";

@@ -57,7 +57,7 @@ void SetFrame(Handle*, const FrameStyle&) {}
 
 void SetIcon(Handle* form, std::string_view name)
 {
-    const auto ico = platform::FindResource(name);
+    const auto ico = platform::StoredResource(name);
     if (!ico.empty())
         bq_set_icon(form->element, std::string(name).c_str(), ico.data(), static_cast<int>(ico.size()));
 }

@@ -79,7 +79,7 @@ std::string ElementText(int element)
 {
     int length = 0;
     char16_t* units = bq_element_text(element, &length);
-    return Taken(units, length);
+    return TakeText(units, length);
 }
 
 std::string FieldText(int element)
@@ -87,10 +87,10 @@ std::string FieldText(int element)
     int length = 0;
     char16_t* units = bq_field_text(element, &length);
     std::transform(units, units + length, units, FromField);
-    return Taken(units, length);
+    return TakeText(units, length);
 }
 
-std::string Taken(char16_t* units, int length)
+std::string TakeText(char16_t* units, int length)
 {
     const std::unique_ptr<char16_t, decltype(&std::free)> owned(units, &std::free);
     return units ? code_page::FromUtf16({units, static_cast<std::size_t>(length)}) : std::string();

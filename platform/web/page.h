@@ -36,6 +36,6 @@ std::string FieldText(int element);
 
 // Units the page left in the program's memory (BQ.encode), in code page
 // 1252, and freed; empty for none.
-std::string Taken(char16_t* units, int length);
+std::string TakeText(char16_t* units, int length);
 
 }  // namespace platform::web

@@ -31,7 +31,7 @@ std::string Accessible(int element, const char* property)
 {
     int length = 0;
     char16_t* units = bq_accessible(element, property, &length);
-    return platform::web::Taken(units, length);
+    return platform::web::TakeText(units, length);
 }
 
 // The open box's text `which` (bq_box_text); none past its last button.
@@ -39,7 +39,7 @@ std::optional<std::string> BoxText(int which)
 {
     int length = 0;
     char16_t* units = bq_box_text(which, &length);
-    return units ? std::optional(platform::web::Taken(units, length)) : std::nullopt;
+    return units ? std::optional(platform::web::TakeText(units, length)) : std::nullopt;
 }
 
 // The text as typed, or pasted through the clipboard.

@@ -38,7 +38,7 @@ using platform::backend::Kind;
 
 // Every kind, once: the name widgets.js makes its element by, and what the
 // element does.
-struct KindFace {
+struct ElementKind {
     Kind kind;
     const char* script;  // null for a form (form_window)
     bool focus;  // takes the focus
@@ -47,16 +47,16 @@ struct KindFace {
     bool names;  // a label, which names a control
 };
 
-constexpr KindFace kFaces[] = {
+constexpr ElementKind kElementKinds[] = {
     {Kind::Form, nullptr, false, false, false, false},
     {Kind::Label, "label", false, false, false, true},
     {Kind::Edit, "edit", true, true, false, false},
     {Kind::Button, "button", true, false, false, false},
     {Kind::RadioButton, "radio", true, false, true, false},
 };
-static_assert(platform::backend::OneRowPerKind(kFaces), "a row for each Kind, in its order");
+static_assert(platform::backend::OneRowPerKind(kElementKinds), "a row for each Kind, in its order");
 
-const KindFace& FaceOf(Kind kind) { return kFaces[static_cast<std::size_t>(kind)]; }
+const ElementKind& ElementKindOf(Kind kind) { return kElementKinds[static_cast<std::size_t>(kind)]; }
 
 std::vector<int> Elements(const std::vector<platform::backend::Handle*>& handles)
 {
@@ -87,8 +87,9 @@ namespace platform::backend {
 
 Handle* CreateControl(Kind kind, TControl* control, Handle* form)
 {
-    return new Handle {
-        .element = bq_make_control(FaceOf(kind).script, control, form->element), .control = control, .kind = kind};
+    return new Handle {.element = bq_make_control(ElementKindOf(kind).script, control, form->element),
+        .control = control,
+        .kind = kind};
 }
 
 void Destroy(Handle* handle)
@@ -109,26 +110,26 @@ void SetFont(Handle* handle, const TFont& font)
 
 void SetText(Handle* handle, const std::string& text)
 {
-    const web::PageText utf8(text, FaceOf(handle->kind).field ? web::Shown::InField : web::Shown::AsText);
+    const web::PageText utf8(text, ElementKindOf(handle->kind).field ? web::Shown::InField : web::Shown::AsText);
     bq_set_text(handle->element, utf8.data(), utf8.size());
 }
 
 std::string Text(Handle* handle)
 {
-    return FaceOf(handle->kind).field ? web::FieldText(handle->element) : web::ElementText(handle->element);
+    return ElementKindOf(handle->kind).field ? web::FieldText(handle->element) : web::ElementText(handle->element);
 }
 
 void SetChecked(Handle* handle, bool checked)
 {
-    if (FaceOf(handle->kind).checks)
+    if (ElementKindOf(handle->kind).checks)
         bq_set_checked(handle->element, checked);
 }
 
-bool Checked(Handle* handle) { return FaceOf(handle->kind).checks && bq_checked(handle->element); }
+bool Checked(Handle* handle) { return ElementKindOf(handle->kind).checks && bq_checked(handle->element); }
 
 void SetTabStop(Handle* handle, bool tabStop)
 {
-    if (FaceOf(handle->kind).focus)
+    if (ElementKindOf(handle->kind).focus)
         bq_set_tab_stop(handle->element, tabStop);
 }
 
@@ -147,17 +148,17 @@ void SetTabOrder(const std::vector<Handle*>& chain)
 
 void SetFocus(Handle* handle) { bq_set_focus(handle->element); }
 
-bool HasFocus(Handle* handle) { return FaceOf(handle->kind).focus && bq_has_focus(handle->element); }
+bool HasFocus(Handle* handle) { return ElementKindOf(handle->kind).focus && bq_has_focus(handle->element); }
 
 void SelectAll(Handle* handle)
 {
-    if (FaceOf(handle->kind).field)
+    if (ElementKindOf(handle->kind).field)
         bq_select_all(handle->element);
 }
 
 std::string SelectedText(Handle* handle)
 {
-    if (!FaceOf(handle->kind).field)
+    if (!ElementKindOf(handle->kind).field)
         return {};
     // Positions count UTF-16 units; every character a field holds is one.
     const std::string text = Text(handle);
@@ -166,11 +167,11 @@ std::string SelectedText(Handle* handle)
     return start < end && end <= text.size() ? text.substr(start, end - start) : std::string();
 }
 
-int CaretPosition(Handle* handle) { return FaceOf(handle->kind).field ? bq_selection_end(handle->element) : 0; }
+int CaretPosition(Handle* handle) { return ElementKindOf(handle->kind).field ? bq_selection_end(handle->element) : 0; }
 
 void SetLabelFor(Handle* label, Handle* control)
 {
-    if (FaceOf(label->kind).names)
+    if (ElementKindOf(label->kind).names)
         bq_set_label_for(label->element, control ? control->element : 0);
 }
 

@@ -3,7 +3,7 @@
 // The application: the hidden window that stands for the program on the
 // taskbar, the window classes' icons and the loop's dispatch.
 
-#include "windows_api.h"
+#include <windows.h>
 
 namespace platform::win32 {
 

@@ -42,7 +42,7 @@ HFONT FontOf(const TFont& font)
         // A narrower one asks for its average character width in step.
         const int width = font.Stretch == 100
             ? 0
-            : std::max(1, MulDiv(AverageWidth(FontOf({font.Name, font.Height})), font.Stretch, 100));
+            : std::max(1, RoundedMulDiv(AverageWidth(FontOf({font.Name, font.Height})), font.Stretch, 100));
         entry->second = ::CreateFontA(-font.Height, width, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.Name.c_str());
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "font.h"
-#include "windows_api.h"
+
+#include <windows.h>
 
 namespace platform::win32 {
 

@@ -306,13 +306,13 @@ void SetIcon(Handle* form, std::string_view name)
 {
     // The resource is an icon group, whose directory picks the image that
     // fits. The title bar and the taskbar take the small icons drawn for them.
-    const auto group = platform::FindResource(name);
+    const auto group = platform::StoredResource(name);
     if (group.empty())
         return;
     form->asForm->icons[0] = win32::IconOfSize(group, ::GetSystemMetrics(SM_CXICON));
     if (form->hwnd && form->asForm->icons[0])
         ::SendMessageA(form->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(form->asForm->icons[0]));
-    const auto small = platform::FindResource(win32::kSmallIcon);
+    const auto small = platform::StoredResource(win32::kSmallIcon);
     form->asForm->smallIcons = small.empty() ? group : small;
     win32::SetSmallIcon(form);
 }

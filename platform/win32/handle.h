@@ -2,7 +2,7 @@
 
 #include "backend.h"
 
-#include "windows_api.h"
+#include <windows.h>
 
 #include <memory>
 #include <string>

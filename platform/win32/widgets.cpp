@@ -24,7 +24,7 @@ int nextControlId = kFirstControlId;
 
 // Every kind of control, once: its window, whether it takes the focus, whether
 // a click may change its check, and what a new window of it is told.
-struct KindFace {
+struct WindowKind {
     backend::Kind kind;
     const char* windowClass;
     DWORD style;
@@ -34,7 +34,7 @@ struct KindFace {
     UINT setUp;  // a message sent with no arguments, or 0
 };
 
-constexpr KindFace kFaces[] = {
+constexpr WindowKind kWindowKinds[] = {
     {backend::Kind::Form, nullptr, 0, 0, false, false, 0},  // made by form_window
     // Sized to its text by the layer; it must never wrap.
     {backend::Kind::Label, "STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, false, false, 0},
@@ -44,9 +44,9 @@ constexpr KindFace kFaces[] = {
     {backend::Kind::RadioButton, "BUTTON", BS_AUTORADIOBUTTON, 0, true, true, 0},
 };
 
-static_assert(backend::OneRowPerKind(kFaces), "a row for each Kind, in its order");
+static_assert(backend::OneRowPerKind(kWindowKinds), "a row for each Kind, in its order");
 
-const KindFace& FaceOf(backend::Kind kind) { return kFaces[static_cast<std::size_t>(kind)]; }
+const WindowKind& WindowKindOf(backend::Kind kind) { return kWindowKinds[static_cast<std::size_t>(kind)]; }
 
 // The radio buttons of its group; itself alone when it has none.
 std::vector<backend::Handle*> GroupOf(backend::Handle* radio)
@@ -145,7 +145,7 @@ void Clicked(backend::Handle* control)
     // An automatic radio button reports every click, a click on the checked
     // one too: Toggled goes to those whose check this one changed.
     std::vector<TControl*> toggled;
-    if (FaceOf(control->kind).toggles)
+    if (WindowKindOf(control->kind).toggles)
         for (backend::Handle* each : GroupOf(control))
             if (const bool checked = backend::Checked(each); checked != each->asControl.checked) {
                 each->asControl.checked = checked;
@@ -162,7 +162,7 @@ namespace platform::backend {
 
 Handle* CreateControl(Kind kind, TControl* control, Handle* form)
 {
-    const win32::KindFace& face = win32::FaceOf(kind);
+    const win32::WindowKind& face = win32::WindowKindOf(kind);
     auto* handle = new Handle {.control = control, .kind = kind};
     handle->windowClass = face.windowClass;
     handle->style = WS_CHILD | WS_VISIBLE | WS_GROUP | face.style;

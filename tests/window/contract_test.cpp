@@ -166,7 +166,7 @@ protected:
     }
 
     // What was reported since the last call.
-    Reports Taken() { return std::exchange(layer.reported, {}); }
+    Reports TakeReports() { return std::exchange(layer.reported, {}); }
 
 private:
     Handle* Made(const std::string& name, Handle* handle)
@@ -227,7 +227,7 @@ TEST_F(Contract, WhatTheLayerSetsIsKeptAndRaisesNothing)
             backend::SetText(handle, text);
         if (!shown)
             Show(form);
-        Taken();
+        TakeReports();
         for (Handle* handle : all)
             EXPECT_EQ(backend::Text(handle), text) << shown;
         backend::SetIcon(form, "MAINICON");
@@ -253,7 +253,7 @@ TEST_F(Contract, WhatTheLayerSetsIsKeptAndRaisesNothing)
         backend::SetFont(label, {"Arial", 12});
         backend::SetTabStop(button, true);
         seam::ProcessEvents();
-        EXPECT_EQ(Taken(), Reports {}) << shown;
+        EXPECT_EQ(TakeReports(), Reports {}) << shown;
     }
 }
 
@@ -272,7 +272,7 @@ TEST_F(Contract, FocusFollowsTheTabOrderAndSaysHowItCame)
     Show(form);
     EXPECT_TRUE(backend::HasFocus(named));
     EXPECT_TRUE(seam::HasKeyboardFocus(named));
-    const Reports shown = Taken();
+    const Reports shown = TakeReports();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].rfind("named Focus ", 0), 0u) << shown[0];
     EXPECT_EQ(seam::AccessibleName(named), "Nombre");
@@ -300,7 +300,7 @@ TEST_F(Contract, FocusFollowsTheTabOrderAndSaysHowItCame)
     };
     for (const auto& step : steps) {
         step.act();
-        EXPECT_EQ(Taken(), Reports {step.what});
+        EXPECT_EQ(TakeReports(), Reports {step.what});
         for (Handle* control : {first, skipped, named}) {
             EXPECT_EQ(backend::HasFocus(control), control == step.focused) << step.what;
             EXPECT_EQ(seam::HasKeyboardFocus(control), control == step.focused) << step.what;
@@ -318,7 +318,7 @@ TEST_F(Contract, ClicksAndKeysReachTheirControlAndTheFormTheyWerePressedIn)
     backend::SetTabOrder({edit, button, radio});
     backend::SetMainForm(main);
     Show(main);
-    Taken();
+    TakeReports();
 
     const struct {
         const char* what;
@@ -329,7 +329,7 @@ TEST_F(Contract, ClicksAndKeysReachTheirControlAndTheFormTheyWerePressedIn)
         {"a click on the button", [&] { seam::Click(button, true); }, false, {"b Focus LeftClick", "b Clicked"}},
         {"a right click", [&] { seam::Click(button, false); }, false, {}},
         {"Space on the button", [] { seam::PressKey(TKey::Space, {}); }, false, {"b Clicked"}},
-        // Taken before the button sees it: it does not press it.
+        // TakeReports before the button sees it: it does not press it.
         {"Enter on the button, taken", [] { seam::PressKey(TKey::Enter, {}); }, true, {"A Enter"}},
         {"Esc with Shift on the button", [] { seam::PressKey(TKey::Escape, {.Shift = true}); }, false,
             {"A Escape+Shift"}},
@@ -345,12 +345,12 @@ TEST_F(Contract, ClicksAndKeysReachTheirControlAndTheFormTheyWerePressedIn)
     for (const auto& c : cases) {
         layer.takeKeys = c.taken;
         c.act();
-        EXPECT_EQ(Taken(), c.reported) << c.what;
+        EXPECT_EQ(TakeReports(), c.reported) << c.what;
     }
 
     // Whatever else a click on a radio button does (its group's own case).
     seam::Click(radio, true);
-    const Reports clicked = Taken();
+    const Reports clicked = TakeReports();
     EXPECT_EQ(std::count(clicked.begin(), clicked.end(), "radio Clicked"), 1);
 
     // A key pressed in another form than the main one names that form.
@@ -360,9 +360,9 @@ TEST_F(Contract, ClicksAndKeysReachTheirControlAndTheFormTheyWerePressedIn)
     backend::SetFocus(field);
     Show(other);
     ASSERT_TRUE(seam::HasKeyboardFocus(field));
-    Taken();
+    TakeReports();
     seam::PressKey(TKey::Escape, {});
-    EXPECT_EQ(Taken(), Reports {"B Escape"});
+    EXPECT_EQ(TakeReports(), Reports {"B Escape"});
 }
 
 TEST_F(Contract, FormIsFramedOnceWhenFirstShownAndHiddenWhenClosed)
@@ -384,7 +384,7 @@ TEST_F(Contract, FormIsFramedOnceWhenFirstShownAndHiddenWhenClosed)
         backend::Show(form);
         seam::ProcessEvents();
         layer.onFramed = nullptr;
-        EXPECT_EQ(Taken(), Reports {name + " Framed"});
+        EXPECT_EQ(TakeReports(), Reports {name + " Framed"});
         EXPECT_TRUE(visibleWhenFramed) << name;
         EXPECT_TRUE(backend::Visible(form)) << name;
         EXPECT_GE(framed.Width, 200) << name;
@@ -415,11 +415,11 @@ TEST_F(Contract, FormIsFramedOnceWhenFirstShownAndHiddenWhenClosed)
         for (int round = 0; round < 2; ++round) {
             backend::Close(form);
             EXPECT_FALSE(backend::Visible(form)) << name;
-            EXPECT_EQ(Taken(), Reports {name + " Closed"});
+            EXPECT_EQ(TakeReports(), Reports {name + " Closed"});
             backend::Show(form);
             seam::ProcessEvents();
             EXPECT_TRUE(backend::Visible(form)) << name;
-            EXPECT_EQ(Taken(), Reports {}) << name;
+            EXPECT_EQ(TakeReports(), Reports {}) << name;
         }
         left += 100;
     }
@@ -427,7 +427,7 @@ TEST_F(Contract, FormIsFramedOnceWhenFirstShownAndHiddenWhenClosed)
     Handle* never = Form("never");
     backend::Close(never);
     EXPECT_FALSE(backend::Visible(never));
-    EXPECT_EQ(Taken(), Reports {"never Closed"});
+    EXPECT_EQ(TakeReports(), Reports {"never Closed"});
 }
 
 TEST_F(Contract, LoopRunsUntilQuitLoop)
@@ -442,7 +442,7 @@ TEST_F(Contract, LoopRunsUntilQuitLoop)
     backend::Show(form);
     backend::RunLoop();
     layer.onFocus = nullptr;
-    Reports reported = Taken();
+    Reports reported = TakeReports();
     std::erase(reported, "A Framed");
     ASSERT_EQ(reported.size(), 1u) << ::testing::PrintToString(reported);
     EXPECT_EQ(reported[0].rfind("e Focus ", 0), 0u) << reported[0];

@@ -23,7 +23,7 @@ std::map<std::string, std::string, std::less<>> stored;
 
 }  // namespace
 
-std::span<const unsigned char> platform::FindResource(std::string_view name)
+std::span<const unsigned char> platform::StoredResource(std::string_view name)
 {
     const auto found = stored.find(name);
     if (found == stored.end())

@@ -50,7 +50,7 @@ TEST(DescriptionText, NumbersAreWholeIntegers)
             EXPECT_THROW(Value(stored).GetInt("Key"), std::runtime_error) << stored;
 }
 
-TEST(DescriptionText, MulDivRoundsHalfAwayFromZero)
+TEST(DescriptionText, RoundedMulDivRoundsHalfAwayFromZero)
 {
     const struct {
         int a, b, c, result;
@@ -61,7 +61,7 @@ TEST(DescriptionText, MulDivRoundsHalfAwayFromZero)
         {0, 144, 96, 0}, {2000000000, 3, 4, 1500000000},  // a product beyond int
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.result) << c.a << " * " << c.b << " / " << c.c;
+        EXPECT_EQ(RoundedMulDiv(c.a, c.b, c.c), c.result) << c.a << " * " << c.b << " / " << c.c;
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ std::string Text(const TRect& rect)
 
 FormDescription Design(std::string_view className)
 {
-    const auto data = platform::FindResource(className);
+    const auto data = platform::StoredResource(className);
     return ParseFormDescription({reinterpret_cast<const char*>(data.data()), data.size()});
 }
 

@@ -4,14 +4,12 @@
 #include "resources.h"
 
 #include <windows.h>
-// The layer's function, not the API's macro of that name.
-#undef FindResource
 
 #include <gtest/gtest.h>
 
 TEST(Icon, MainIconGroupHoldsOneImageOf32PixelsIn16Colours)
 {
-    const auto group = platform::FindResource("MAINICON");
+    const auto group = platform::StoredResource("MAINICON");
     ASSERT_GE(group.size(), 6u + 14u);
     EXPECT_EQ(group[4] | group[5] << 8, 1);  // images in the group
     EXPECT_EQ(group[6], 32);  // width
@@ -30,7 +28,7 @@ TEST(Icon, MainIconGroupHoldsOneImageOf32PixelsIn16Colours)
 TEST(Icon, SmallIconGroupHoldsItsOwnImagesForThreeDensities)
 {
     // Drawn for the sizes, not scaled down from the 16-colour image.
-    const auto group = platform::FindResource("SMALLICON");
+    const auto group = platform::StoredResource("SMALLICON");
     ASSERT_GE(group.size(), 6u + 3 * 14u);
     ASSERT_EQ(group[4] | group[5] << 8, 3);
     for (int i = 0; i < 3; ++i) {
@@ -43,8 +41,8 @@ TEST(Icon, SmallIconGroupHoldsItsOwnImagesForThreeDensities)
 
 TEST(Resources, TheFormDescriptionIsFoundByClassName)
 {
-    const auto data = platform::FindResource("TformMenuPrincipal");
+    const auto data = platform::StoredResource("TformMenuPrincipal");
     const std::string text(reinterpret_cast<const char*>(data.data()), data.size());
     EXPECT_TRUE(text.find("form formMenuPrincipal TformMenuPrincipal") != std::string::npos);
-    EXPECT_TRUE(platform::FindResource("TNoSuchForm").empty());
+    EXPECT_TRUE(platform::StoredResource("TNoSuchForm").empty());
 }

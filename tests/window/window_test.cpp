@@ -447,7 +447,7 @@ TEST(HighDensity, TheFontFollowsTheDensityAndTheLayoutKeepsItsRules)
     TformMenuPrincipal form(Application);
     form.Show();
     t::ProcessEvents();
-    EXPECT_EQ(form.Font().Height, MulDiv(11, dpi, 96));
+    EXPECT_EQ(form.Font().Height, RoundedMulDiv(11, dpi, 96));
     ExpectLayoutRules(Shown(form), "TformMenuPrincipal", dpi);
 }
 

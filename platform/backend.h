@@ -131,8 +131,9 @@ bool HasFocus(Handle* handle);
 void SelectAll(Handle* handle);
 // A field's selected text; empty for other controls.
 std::string SelectedText(Handle* handle);
-// A field's caret, in characters; 0 for other controls.
-int CaretPosition(Handle* handle);
+// Where a field's selection starts, in characters: its caret where nothing
+// is selected; 0 for other controls.
+int SelectionStart(Handle* handle);
 // The label that names the control for screen readers; before SetTabOrder.
 void SetLabelFor(Handle* label, Handle* control);
 

@@ -176,7 +176,7 @@ void TEdit::SelectAll() { backend::SelectAll(Handle()); }
 
 std::string TEdit::SelText() const { return backend::SelectedText(Handle()); }
 
-int TEdit::SelStart() const { return backend::CaretPosition(Handle()); }
+int TEdit::SelStart() const { return backend::SelectionStart(Handle()); }
 
 TButton::TButton(TComponent* AOwner, ControlParent* parent, backend::Kind kind) : TWinControl(AOwner, parent, kind) {}
 

@@ -149,7 +149,7 @@ public:
     void SetText(const std::string& text);
     void SelectAll();
     std::string SelText() const;
-    int SelStart() const;  // the caret's position
+    int SelStart() const;  // where the selection starts: the caret where nothing is selected
 };
 
 class TButton : public TWinControl {

@@ -36,6 +36,7 @@ public:
     void setSelection(int anchor, int cursor);
     QString selectedText() const { return text_.selectedText(); }
     int cursorPosition() const { return text_.cursor(); }
+    int selectionStart() const { return text_.selectionStart(); }
     const LineText& contents() const { return text_; }
 
     // Shows as much of the part as fits, its start first; the caret and the

@@ -243,10 +243,10 @@ std::string SelectedText(Handle* handle)
     return edit ? FromQString(edit->selectedText()) : std::string();
 }
 
-int CaretPosition(Handle* handle)
+int SelectionStart(Handle* handle)
 {
     qt::LineField* edit = AsEdit(handle);
-    return edit ? edit->cursorPosition() : 0;
+    return edit ? edit->selectionStart() : 0;
 }
 
 void SetLabelFor(Handle* label, Handle* control)

@@ -167,7 +167,10 @@ std::string SelectedText(Handle* handle)
     return start < end && end <= text.size() ? text.substr(start, end - start) : std::string();
 }
 
-int CaretPosition(Handle* handle) { return ElementKindOf(handle->kind).field ? bq_selection_end(handle->element) : 0; }
+int SelectionStart(Handle* handle)
+{
+    return ElementKindOf(handle->kind).field ? bq_selection_start(handle->element) : 0;
+}
 
 void SetLabelFor(Handle* label, Handle* control)
 {

@@ -317,9 +317,9 @@ std::string SelectedText(Handle* handle)
     return start < end && end <= text.size() ? text.substr(start, end - start) : std::string();
 }
 
-int CaretPosition(Handle* handle)
+int SelectionStart(Handle* handle)
 {
-    return handle->kind == Kind::Edit ? static_cast<int>(Selection(handle).second) : 0;
+    return handle->kind == Kind::Edit ? static_cast<int>(Selection(handle).first) : 0;
 }
 
 void SetLabelFor(Handle* label, Handle* control)

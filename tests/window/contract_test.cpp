@@ -236,13 +236,13 @@ TEST_F(Contract, WhatTheLayerSetsIsKeptAndRaisesNothing)
         EXPECT_EQ(backend::Text(form), text) << shown;
 
         backend::SetText(edit, longText);
-        EXPECT_EQ(backend::CaretPosition(edit), 0) << shown;
+        EXPECT_EQ(backend::SelectionStart(edit), 0) << shown;
         for (Handle* handle : all)
             backend::SelectAll(handle);
         for (Handle* handle : all) {
             EXPECT_EQ(backend::SelectedText(handle), handle == edit ? longText : "") << shown;
             if (handle != edit) {
-                EXPECT_EQ(backend::CaretPosition(handle), 0) << shown;
+                EXPECT_EQ(backend::SelectionStart(handle), 0) << shown;
             }
         }
         for (const bool checked : {true, false}) {

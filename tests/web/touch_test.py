@@ -74,8 +74,11 @@ class Touch(unittest.TestCase):
     def open(self, width, height, scale, touch=True):
         self.device(width, height, scale, touch)
         self.browser.get(URL)
+        # The program's form: the page's own, shown until the program takes it
+        # over, has a focused field too.
         WebDriverWait(self.browser, 10).until(lambda b: b.execute_script(
-            "return !!document.activeElement && document.activeElement.classList.contains('bq-edit')"))
+            "return !document.querySelector('.bq-early') &&"
+            " !!document.activeElement && document.activeElement.classList.contains('bq-edit')"))
 
     def resize(self, width, height):
         self.device(width, height, 3)

@@ -25,8 +25,30 @@ Object.assign(BQ, {
     };
     return Math.max(line(height), line(height / BQ.dpr()) * BQ.dpr());
   },
+  // As the page lays the text out, not as a canvas draws it: where the
+  // browser hints a font it rounds each advance at the size in CSS pixels,
+  // which a canvas at the size in device pixels does not. The captions are
+  // few and each is measured again at every change, so the widths are kept.
+  ruler: null,
+  widths: new Map(),
   textWidth: function(family, height, stretch, text) {
-    return BQ.measure(family, height, text).width * stretch / 100;
+    var key = height + ' ' + BQ.dpr() + ' ' + family + '\n' + text;
+    var width = BQ.widths.get(key);
+    if (width === undefined) {
+      if (!BQ.ruler) {
+        BQ.ruler = document.createElement('span');
+        BQ.ruler.setAttribute('aria-hidden', 'true');
+        BQ.ruler.style.cssText = 'position: fixed; left: 0; top: 0; visibility: hidden; white-space: pre;' +
+                                 ' contain: layout style; pointer-events: none';
+        document.body.appendChild(BQ.ruler);
+      }
+      BQ.ruler.style.fontFamily = family;
+      BQ.ruler.style.fontSize = BQ.css(height);
+      BQ.ruler.textContent = text;
+      width = BQ.ruler.getBoundingClientRect().width * BQ.dpr();
+      BQ.widths.set(key, width);
+    }
+    return width * stretch / 100;
   },
   // The text's own box takes the scale, from its start: the element keeps
   // the bounds the program gave it.

@@ -389,7 +389,8 @@ TEST_F(Contract, FormIsFramedOnceWhenFirstShownAndHiddenWhenClosed)
         EXPECT_TRUE(backend::Visible(form)) << name;
         EXPECT_GE(framed.Width, 200) << name;
         EXPECT_GE(framed.Height, 100) << name;
-        const TRect outer = backend::OuterRect(form);
+        // A window manager may take the move in after the window maps.
+        const TRect outer = Settled(form, {left, 30, framed.Width, framed.Height});
         EXPECT_EQ(outer.Width, framed.Width) << name;
         EXPECT_EQ(outer.Height, framed.Height) << name;
         if (kMovesForms) {

@@ -4,10 +4,10 @@
 # Under Wine a test needs a prefix that maps the "A" functions with code page
 # 1252: the tests' properties for that precondition (tests/windows).
 # GoogleTest's tests are listed by running them: under qemu-i386 a 32-bit
-# program takes seconds to start.
+# program takes seconds to start, and a minute or more on a busy machine.
 if(WIN32)
   set(BQ_UNDER_WINE FIXTURES_REQUIRED wine_prefix)
-  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_TIMEOUT 60)
+  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_TIMEOUT 300)
 endif()
 
 # What runs a page's test program in headless Chromium, sending it the

@@ -9,6 +9,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(sys.argv.pop(1), "platform", "web"))
+import kind_makers  # noqa: E402
 import pack_page  # noqa: E402
 
 PAGE = """<html><head><meta http-equiv="Content-Security-Policy" content="script-src 'unsafe-inline'"></head>
@@ -39,7 +40,7 @@ class PackPage(unittest.TestCase):
                 return str(exit.code)
 
     def test_a_kind_without_its_maker_fails(self):
-        kinds = pack_page.table_kinds()
+        kinds = kind_makers.table_kinds()
         self.assertIsNone(self.pack(page(kinds)))
         for name in kinds:
             with self.subTest(name):

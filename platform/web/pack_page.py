@@ -18,17 +18,15 @@ maker in the page's BQ.kinds (widgets.js), or the page is not packed."""
 import base64
 import gzip
 import hashlib
-import os
 import re
 import sys
+
+from kind_makers import missing_makers
 
 DATA_URL = re.compile(r'"data:application/octet-stream;base64,([A-Za-z0-9+/=]+)"')
 SCRIPT = re.compile(r"<script>(.*?)</script>", re.S)
 EARLY = "<!-- early form -->"
 STYLE = re.compile(r"<style>.*?</style>\n?", re.S)
-KIND_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "widgets.cpp")
-KIND_ROWS = re.compile(r"kElementKinds\[\] = \{(.*?)\n\};", re.S)
-KIND_ROW = re.compile(r'\{\s*Kind::\w+,\s*(?:nullptr|"([^"]*)")')
 
 
 def fail(page, why):
@@ -37,44 +35,6 @@ def fail(page, why):
 
 def sha256(script):
     return "'sha256-%s'" % base64.b64encode(hashlib.sha256(script.encode("utf-8")).digest()).decode("ascii")
-
-
-def table_kinds():
-    with open(KIND_TABLE, encoding="utf-8") as source:
-        rows = KIND_ROWS.search(source.read())
-    names = [name for name in KIND_ROW.findall(rows.group(1)) if name] if rows else []
-    if not names:
-        fail(KIND_TABLE, "no kElementKinds rows to read the kinds' names from")
-    return names
-
-
-def makers(script):
-    """The names BQ.kinds holds in `script`: its object's own keys, read
-    past the makers' bodies, strings and comments."""
-    start = re.search(r"\bkinds:\s*\{", script)
-    if not start:
-        return set()
-    keys, depth, at = "", 1, start.end()
-    while depth and at < len(script):
-        c = script[at]
-        if script.startswith(("//", "/*"), at):
-            end = script.find("\n" if c + script[at + 1] == "//" else "*/", at + 2)
-            at = len(script) if end < 0 else end + 1
-        elif c in "'\"`":
-            end = at + 1
-            while end < len(script) and script[end] != c:
-                end += 2 if script[end] == "\\" else 1
-            if depth == 1:
-                keys += script[at + 1:end]
-            at = end
-        elif c in "{([":
-            depth += 1
-        elif c in "})]":
-            depth -= 1
-        elif depth == 1:
-            keys += c
-        at += 1
-    return set(re.findall(r"(?:^|,)\s*([\w-]+)\s*:", keys))
 
 
 def main(page, early=None):
@@ -87,7 +47,7 @@ def main(page, early=None):
     program = gzip.compress(base64.b64decode(DATA_URL.search(programs[0]).group(1)), 9, mtime=0)
     block = '<script type="application/gzip" id="bq-program">%s</script>\n' % base64.b64encode(program).decode("ascii")
     script = DATA_URL.sub('"data:application/octet-stream;base64,"', programs[0])
-    missing = [name for name in table_kinds() if name not in makers(script)]
+    missing = missing_makers(script)
     if missing:
         fail(page, "no maker in BQ.kinds (widgets.js) for %s, named in widgets.cpp's kinds" % ", ".join(missing))
     text = SCRIPT.sub(lambda match: match.group(0) if match.group(1) != programs[0] else

@@ -3,7 +3,6 @@
 #include "backend.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace backend = platform::backend;
 
@@ -14,23 +13,12 @@ template <class T> TControl* Make(TComponent* owner, ControlParent* parent, back
     return new T(owner, parent, kind);
 }
 
-// The keys each kind's description may hold; what a control's class reads,
-// and its bounds, which the form reads. Anything else is refused by name.
-constexpr std::string_view kFormKeys[] = {"Caption", "Left", "Top", "ClientWidth", "ClientHeight", "BorderStyle",
-    "BorderIcons", "Position", "Font.Name", "Font.Height", "PixelsPerInch", "TextHeight", "Icon"};
-constexpr std::string_view kLabelKeys[] = {"Left", "Top", "Width", "Height", "Caption", "FocusControl"};
-constexpr std::string_view kEditKeys[] = {"Left", "Top", "Width", "Height", "Text", "TabOrder"};
-constexpr std::string_view kButtonKeys[] = {
-    "Left", "Top", "Width", "Height", "Caption", "TabOrder", "Cancel", "OnClick"};
-constexpr std::string_view kRadioButtonKeys[] = {
-    "Left", "Top", "Width", "Height", "Caption", "TabOrder", "Checked", "OnClick"};
-
 constexpr ControlKind kKinds[] = {
-    {backend::Kind::Form, "TForm", nullptr, kFormKeys},
-    {backend::Kind::Label, "TLabel", Make<TLabel>, kLabelKeys},
-    {backend::Kind::Edit, "TEdit", Make<TEdit>, kEditKeys},
-    {backend::Kind::Button, "TButton", Make<TButton>, kButtonKeys},
-    {backend::Kind::RadioButton, "TRadioButton", Make<TRadioButton>, kRadioButtonKeys},
+    {backend::Kind::Form, nullptr},
+    {backend::Kind::Label, Make<TLabel>},
+    {backend::Kind::Edit, Make<TEdit>},
+    {backend::Kind::Button, Make<TButton>},
+    {backend::Kind::RadioButton, Make<TRadioButton>},
 };
 static_assert(backend::OneRowPerKind(kKinds), "a row for each Kind, in its order");
 
@@ -63,14 +51,6 @@ int Stretch(TFont font, const std::string& text, int room)
 }  // namespace
 
 const ControlKind& KindOf(backend::Kind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
-
-const ControlKind& ControlKindNamed(std::string_view name)
-{
-    for (const ControlKind& each : kKinds)
-        if (each.make && each.name == name)
-            return each;
-    throw std::runtime_error("window description: no control kind " + std::string(name));
-}
 
 TControl::TControl(TComponent* AOwner, ControlParent* parent, backend::Kind kind)
     : TComponent(AOwner), parent_(parent), handle_(backend::CreateControl(kind, this, parent->Handle()))

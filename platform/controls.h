@@ -7,7 +7,6 @@
 #include "keys.h"
 
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -182,18 +181,12 @@ public:
     void Toggled() override;
 };
 
-// What the layer knows of a kind: one row for each platform::backend::Kind.
+// How the layer makes a kind: one row for each platform::backend::Kind. What
+// its description may hold is its DescriptionKind's (description_kinds.h).
 struct ControlKind {
     platform::backend::Kind kind;
-    // As a stored description names it ("TEdit"); the form's is TForm.
-    std::string_view name;
     // Null for the form, which no description makes as a control.
     TControl* (*make)(TComponent* AOwner, ControlParent* parent, platform::backend::Kind kind);
-    // The keys its stored description may hold.
-    std::span<const std::string_view> keys;
 };
 
 const ControlKind& KindOf(platform::backend::Kind kind);
-// The control kind a stored description names ("TEdit"); throws
-// std::runtime_error for a kind the layer does not have.
-const ControlKind& ControlKindNamed(std::string_view name);

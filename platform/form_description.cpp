@@ -1,8 +1,9 @@
 #include "form_description.h"
 
+#include "description_kinds.h"
+
 #include <algorithm>
 #include <charconv>
-#include <set>
 #include <stdexcept>
 
 namespace {
@@ -140,15 +141,14 @@ void CheckVariant(const FormDescription& variant, const FormDescription& form)
     };
     if (variant.form.type != form.form.type || controls(variant) != controls(form))
         throw std::runtime_error("window description: a variant of " + form.form.type + " has other controls");
-    const auto only = [](const ObjectDescription& object, const std::set<std::string_view>& keys) {
+    // Each against its kind's row: the form's whatever its class.
+    const auto only = [](const ObjectDescription& object, const DescriptionKind& kind) {
         for (const auto& [key, value] : object.properties)
-            if (!keys.contains(key))
+            if (std::find(kind.variantKeys.begin(), kind.variantKeys.end(), key) == kind.variantKeys.end())
                 throw std::runtime_error("window description: a variant's " + object.name + "." + key + " = " + value +
                     " is not a place, size or font");
     };
-    only(variant.form, {"ClientWidth", "ClientHeight", "Font.Name", "Font.Height", "PixelsPerInch", "TextHeight"});
+    only(variant.form, DescriptionKindOf(platform::backend::Kind::Form));
     for (const ObjectDescription& object : variant.controls)
-        only(object,
-            object.type == "TLabel" ? std::set<std::string_view> {"Left", "Top", "Width", "Height", "Alignment"}
-                                    : std::set<std::string_view> {"Left", "Top", "Width", "Height"});
+        only(object, DescriptionKindNamed(object.type));
 }

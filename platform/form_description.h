@@ -33,7 +33,7 @@ struct FormDescription {
 FormDescription ParseFormDescription(std::string_view text);
 
 // A variant of a form's description (another layout of it): the same
-// controls, names and kinds in the same order, and nothing but their places
-// and sizes (a label's Alignment too: the edge it keeps) and the form's size
-// and font. Throws std::runtime_error otherwise.
+// controls, names and kinds in the same order, and nothing but the keys
+// their kinds let a variant hold (description_kinds.h): places and sizes,
+// the form's size and font. Throws std::runtime_error otherwise.
 void CheckVariant(const FormDescription& variant, const FormDescription& form);

@@ -1,6 +1,7 @@
 #include "forms.h"
 
 #include "backend.h"
+#include "description_kinds.h"
 #include "form_description.h"
 #include "resources.h"
 
@@ -33,7 +34,7 @@ void SortByTabOrder(std::vector<TWinControl*>& controls)
 }
 
 // Against the keys its kind's row lists.
-void CheckKeys(const ObjectDescription& object, const ControlKind& kind)
+void CheckKeys(const ObjectDescription& object, const DescriptionKind& kind)
 {
     for (const auto& [key, value] : object.properties)
         if (std::find(kind.keys.begin(), kind.keys.end(), key) == kind.keys.end() && !IsDefault(key, value))
@@ -125,7 +126,7 @@ void TForm::Build(const EventTable& handlers)
 void TForm::SetUpWindow()
 {
     const ObjectDescription& form = description_.form;
-    CheckKeys(form, KindOf(backend::Kind::Form));
+    CheckKeys(form, DescriptionKindOf(backend::Kind::Form));
     Name = form.name;
     const bool framed = backend::Toolkit().framedMovableForms;
     if (framed)
@@ -143,8 +144,9 @@ void TForm::SetUpWindow()
 void TForm::CreateControls(const EventTable& handlers)
 {
     for (const ObjectDescription& object : description_.controls) {
-        const ControlKind& kind = ControlKindNamed(object.type);
-        CheckKeys(object, kind);
+        const DescriptionKind& described = DescriptionKindNamed(object.type);
+        CheckKeys(object, described);
+        const ControlKind& kind = KindOf(described.kind);
         TControl* control = kind.make(this, this, kind.kind);
         control->Name = object.name;
         control->Load(object, [&](const std::string& name) { return Handler(handlers, name); });

@@ -11,12 +11,17 @@ scripts: each is named by its SHA-256 in place of 'unsafe-inline'.
 EARLY is the program's main form as the page shows it from its first paint,
 which the program takes over when it starts (early_form.cpp writes it at
 build time): its style goes in the page's head, its markup in the page's
-main landmark."""
+main landmark.
+
+Every kind the backend's table of kinds names (widgets.cpp) must have its
+maker in the page's BQ.kinds (widgets.js), or the page is not packed."""
 import base64
 import gzip
 import hashlib
 import re
 import sys
+
+from kind_makers import missing_makers
 
 DATA_URL = re.compile(r'"data:application/octet-stream;base64,([A-Za-z0-9+/=]+)"')
 SCRIPT = re.compile(r"<script>(.*?)</script>", re.S)
@@ -42,6 +47,9 @@ def main(page, early=None):
     program = gzip.compress(base64.b64decode(DATA_URL.search(programs[0]).group(1)), 9, mtime=0)
     block = '<script type="application/gzip" id="bq-program">%s</script>\n' % base64.b64encode(program).decode("ascii")
     script = DATA_URL.sub('"data:application/octet-stream;base64,"', programs[0])
+    missing = missing_makers(script)
+    if missing:
+        fail(page, "no maker in BQ.kinds (widgets.js) for %s, named in widgets.cpp's kinds" % ", ".join(missing))
     text = SCRIPT.sub(lambda match: match.group(0) if match.group(1) != programs[0] else
                       block + '<script type="text/plain" id="bq-script">' + script + "</script>", text)
     if text.count("script-src 'unsafe-inline'") != 1:

@@ -192,7 +192,8 @@ endfunction()
 #              [FONTS [arguments...]])
 #
 # Runs the Python script of the folder with the built page and ARGS, labelled
-# e2e, alone on the machine, and skipped where its browser is missing:
+# e2e, alone (its font runs beside others), and skipped where its browser is
+# missing:
 # - ENGINES: once in each engine (chromium, webkit, firefox), NAME_ENGINE,
 #   labelled with the engine and given it before the page; without, NAME
 #   runs in the one browser the script drives.

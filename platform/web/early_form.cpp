@@ -8,9 +8,8 @@
 //
 // Places are CSS pixels at the description's density; a label keeps the edge
 // its layout names and takes its text's width, which CSS gives without
-// measuring the font. The program lays the form out again when it starts,
-// scaled by the font's measured height (forms.cpp): on a phone that moves
-// it by about 2 %.
+// measuring the font. The program lays the form out again when it starts, at
+// the same places: on the web it scales by the density alone (forms.cpp).
 #include "code_page.h"
 #include "fonts.h"
 #include "form_description.h"

@@ -126,12 +126,12 @@ class FirstFrame(unittest.TestCase):
             self.assertEqual(early, program, path)
 
     def test_early_form_is_the_program_form(self):
-        # The program lays the form out scaled by its font's measured height,
-        # which moves a phone's by about 2 % of its size (early_form.cpp).
-        screens = [(name, screen, 0.5 if screen[2] == 1 else 0.03 * 600) for _, name, *screen in LAYOUTS]
+        # To half a CSS pixel at every density: the program's places and a
+        # label's width, rounded to device pixels, and no move at takeover.
+        screens = [(name, screen) for _, name, *screen in LAYOUTS]
         if "scale" in self.engine.cannot:
             screens = screens[:1]
-        for name, screen, within in screens:
+        for name, screen in screens:
             with self.subTest(screen=name):
                 if hasattr(self.engine, "driver") and self.engine.name == "Chromium":
                     open_on(self.engine.driver, self.pages["held"], *screen)
@@ -139,7 +139,7 @@ class FirstFrame(unittest.TestCase):
                     self.open("held")
                 early = self.js(SHOWN)
                 self.start(0)
-                self.assert_same(early, self.js(SHOWN), within)
+                self.assert_same(early, self.js(SHOWN), 0.5)
 
     def test_what_is_typed_first_stays(self):
         self.open("held")

@@ -13,6 +13,7 @@
 #include "code_page.h"
 #include "fonts.h"
 #include "form_description.h"
+#include "page.h"
 #include "resources.h"
 
 #include <algorithm>
@@ -132,8 +133,11 @@ std::string Markup(const FormDescription& form)
 {
     const std::string group = "bq-early-group";
     const auto id = [](const std::string& name) { return "bq-early-" + name; };
-    std::string out =
-        "<section class=\"bq-form bq-early\" aria-labelledby=\"bq-early-caption\"><div class=\"bq-title\">";
+    // How a field shows a line feed and a carriage return (page.h), for a
+    // paste before the program runs (early_input.js).
+    const platform::web::PageText breaks("\n\r", platform::web::Shown::InField);
+    std::string out = "<section class=\"bq-form bq-early\" aria-labelledby=\"bq-early-caption\" data-line-breaks=\"" +
+        std::string(breaks.data(), static_cast<std::size_t>(breaks.size())) + "\"><div class=\"bq-title\">";
     // Named as the program asks for it (form_window.js, setIcon).
     const std::string name = Get(form.form, "Icon");
     const auto icon = platform::StoredResource(name);

@@ -126,12 +126,18 @@ class FirstFrame(unittest.TestCase):
             self.assertEqual(early, program, path)
 
     def test_early_form_is_the_program_form(self):
-        # To half a CSS pixel at every density: the program's places and a
-        # label's width, rounded to device pixels, and no move at takeover.
+        # No move at takeover, at any density: only the program's rounding of
+        # places and a label's width to device pixels, half a CSS pixel at a
+        # whole ratio, a device pixel and a half at a ratio between (a phone
+        # of 2.625, where scaling by the font's measured height moved the
+        # form by 6 %).
         screens = [(name, screen) for _, name, *screen in LAYOUTS]
+        screens.append(("phone at 2.625", [360, 740, 2.625, True]))
         if "scale" in self.engine.cannot:
             screens = screens[:1]
         for name, screen in screens:
+            scale = screen[2]
+            within = 0.5 if scale == int(scale) else 1.5 / scale
             with self.subTest(screen=name):
                 if hasattr(self.engine, "driver") and self.engine.name == "Chromium":
                     open_on(self.engine.driver, self.pages["held"], *screen)
@@ -139,7 +145,7 @@ class FirstFrame(unittest.TestCase):
                     self.open("held")
                 early = self.js(SHOWN)
                 self.start(0)
-                self.assert_same(early, self.js(SHOWN), 0.5)
+                self.assert_same(early, self.js(SHOWN), within)
 
     def test_what_is_typed_first_stays(self):
         self.open("held")

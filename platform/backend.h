@@ -55,6 +55,12 @@ struct Abilities {
     bool applicationTitle = false;
     // Other layouts of a form for other screens (LayoutVariant).
     bool layoutVariants = false;
+    // Text at another density takes that density's share of room, to the
+    // pixel: a form then scales by the density's ratio, not by its font's
+    // measured height, whose rounding at two sizes would move it. A page:
+    // the browser lays text out in CSS pixels at every density, as it lays
+    // out the form it shows before the program runs.
+    bool textScalesWithDensity = false;
     // What a screen reader reads of an error box's text: all of it, what the
     // box shows (a long text cut), or all of it with each run of blanks read
     // as one.

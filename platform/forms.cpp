@@ -220,8 +220,9 @@ void TForm::LayOut(int dpi)
         // the layout by about the density's ratio.
         const TFont designed = font_;
         font_.Height = RoundedMulDiv(font_.Height, dpi, designDpi);
-        numerator = backend::TextHeight(font_);
-        denominator = backend::TextHeight(designed);
+        const bool exact = backend::Toolkit().textScalesWithDensity;
+        numerator = exact ? dpi : backend::TextHeight(font_);
+        denominator = exact ? designDpi : backend::TextHeight(designed);
     }
     const auto scale = [&](int value) { return RoundedMulDiv(value, numerator, denominator); };
 

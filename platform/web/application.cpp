@@ -37,15 +37,16 @@ void Initialize()
 // The page's device pixels per CSS pixel, browser zoom included, as a density.
 int ScreenDpi() { return static_cast<int>(std::lround(96 * bq_device_pixel_ratio())); }
 
-// The browser places the forms and waits for the page's events; the focus
-// goes on to the browser after the last control; a browser reads a run of
-// blanks as one.
+// The browser places the forms, waits for the page's events and scales text
+// with the density; the focus goes on to the browser after the last control;
+// a browser reads a run of blanks as one.
 const Abilities& Toolkit()
 {
     static constexpr Abilities web {.framedMovableForms = false,
         .waits = false,
         .tabWrapsInForm = false,
         .layoutVariants = true,
+        .textScalesWithDensity = true,
         .boxReading = Abilities::BoxReading::BlanksAsOne};
     return web;
 }

@@ -8,12 +8,12 @@
 //
 // Places are CSS pixels at the description's density; a label keeps the edge
 // its layout names and takes its text's width, which CSS gives without
-// measuring the font. The program lays the form out again when it starts,
-// scaled by the font's measured height (forms.cpp): on a phone that moves
-// it by about 2 %.
+// measuring the font. The program lays the form out again when it starts, at
+// the same places: on the web it scales by the density alone (forms.cpp).
 #include "code_page.h"
 #include "fonts.h"
 #include "form_description.h"
+#include "page.h"
 #include "resources.h"
 
 #include <algorithm>
@@ -133,8 +133,11 @@ std::string Markup(const FormDescription& form)
 {
     const std::string group = "bq-early-group";
     const auto id = [](const std::string& name) { return "bq-early-" + name; };
-    std::string out =
-        "<section class=\"bq-form bq-early\" aria-labelledby=\"bq-early-caption\"><div class=\"bq-title\">";
+    // How a field shows a line feed and a carriage return (page.h), for a
+    // paste before the program runs (early_input.js).
+    const platform::web::PageText breaks("\n\r", platform::web::Shown::InField);
+    std::string out = "<section class=\"bq-form bq-early\" aria-labelledby=\"bq-early-caption\" data-line-breaks=\"" +
+        std::string(breaks.data(), static_cast<std::size_t>(breaks.size())) + "\"><div class=\"bq-title\">";
     // Named as the program asks for it (form_window.js, setIcon).
     const std::string name = Get(form.form, "Icon");
     const auto icon = platform::StoredResource(name);

@@ -133,11 +133,9 @@ Object.assign(BQ, {
     var actions = BQ.early.actions;
     BQ.early.actions = null;
     queueMicrotask(function() {
-      // Text typed before arrives as the field takes it in.
-      fields.forEach(function(field) {
-        if (field.value !== field.defaultValue)
-          field.dispatchEvent(new Event('input'));
-      });
+      // Text put in before arrives as the field takes text in, before any
+      // press reads it.
+      fields.forEach(BQ.keepEarlyText);
       actions.forEach(function(action) {
         if (action.control)
           action.control.click();

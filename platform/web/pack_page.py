@@ -1,4 +1,4 @@
-"""Packs a linked page: python3 pack_page.py PAGE.html [EARLY.html]
+"""Packs a linked page: python3 pack_page.py PAGE.html [EARLY.html EARLY.js]
 
 The linker leaves the program's code in the page's script, as a base64 data:
 URL. That string is most of the page, and a phone reads and parses it before
@@ -11,7 +11,8 @@ scripts: each is named by its SHA-256 in place of 'unsafe-inline'.
 EARLY is the program's main form as the page shows it from its first paint,
 which the program takes over when it starts (early_form.cpp writes it at
 build time): its style goes in the page's head, its markup in the page's
-main landmark.
+main landmark. EARLY.js, the script that keeps what the user does in it
+before then, goes in the head after the style.
 
 Every kind the backend's table of kinds names (widgets.cpp) must have its
 maker in the page's BQ.kinds (widgets.js), or the page is not packed."""
@@ -37,7 +38,7 @@ def sha256(script):
     return "'sha256-%s'" % base64.b64encode(hashlib.sha256(script.encode("utf-8")).digest()).decode("ascii")
 
 
-def main(page, early=None):
+def main(page, early=None, early_script=None):
     with open(page, encoding="utf-8") as source:
         text = source.read()
     programs = [script for script in SCRIPT.findall(text) if DATA_URL.search(script)]
@@ -52,10 +53,6 @@ def main(page, early=None):
         fail(page, "no maker in BQ.kinds (widgets.js) for %s, named in widgets.cpp's kinds" % ", ".join(missing))
     text = SCRIPT.sub(lambda match: match.group(0) if match.group(1) != programs[0] else
                       block + '<script type="text/plain" id="bq-script">' + script + "</script>", text)
-    if text.count("script-src 'unsafe-inline'") != 1:
-        fail(page, "no script-src 'unsafe-inline' to name the scripts in")
-    hashes = " ".join(map(sha256, SCRIPT.findall(text) + [script]))
-    text = text.replace("script-src 'unsafe-inline'", "script-src " + hashes)
     if text.count(EARLY) != 1 or text.count("</head>") != 1:
         fail(page, "no place for the early form")
     form = ""
@@ -65,9 +62,15 @@ def main(page, early=None):
         style = STYLE.search(form)
         if not style:
             fail(early, "no style")
-        text = text.replace("</head>", style.group(0) + "</head>")
+        with open(early_script, encoding="utf-8") as source:
+            held = "<script>\n%s</script>\n" % source.read()
+        text = text.replace("</head>", style.group(0) + held + "</head>")
         form = STYLE.sub("", form).strip()
     text = text.replace(EARLY, form)
+    if text.count("script-src 'unsafe-inline'") != 1:
+        fail(page, "no script-src 'unsafe-inline' to name the scripts in")
+    hashes = " ".join(map(sha256, SCRIPT.findall(text) + [script]))
+    text = text.replace("script-src 'unsafe-inline'", "script-src " + hashes)
     with open(page, "w", encoding="utf-8") as out:
         out.write(text)
 

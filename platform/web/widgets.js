@@ -2,10 +2,6 @@
 // they send into the program.
 Object.assign(BQ, {
   inserting: false,  // a field takes in text as it keeps it
-  // The type a field's copy also carries its text under, which comes back
-  // exact: GTK's clipboard (WebKitGTK, Firefox on Linux) hands a carriage
-  // return in plain text back as a line feed.
-  clipboardType: 'application/x-brenvik-quilmera-text',
   // A single-line field. It keeps of arriving text what the program keeps
   // (BQ.fieldArriving) and shows line breaks as their symbols (page.h);
   // the clipboard carries the codes both ways, and those symbols coming from
@@ -92,6 +88,37 @@ Object.assign(BQ, {
         mend(element.selectionStart, element.selectionEnd);
     });
     return element;
+  },
+  // A field of the page's own form, once the program has it: what the user
+  // put in before (BQ.early.text) as the field keeps arriving text, the
+  // caret and selection where they were in it. One edit, which undo takes
+  // back, where the field has the focus; else its value.
+  keepEarlyText: function(field) {
+    if (field.value === field.defaultValue)
+      return;
+    var text = BQ.early.text(field);
+    var kept = BQ.fieldArriving(text);
+    if (kept === field.value)
+      return;
+    var start = field.selectionStart;
+    var end = field.selectionEnd;
+    var direction = field.selectionDirection;
+    if (field === document.activeElement) {
+      var change = BQ.early.changed(field.value, kept, 0);
+      field.setSelectionRange(change.start, field.value.length - change.end);
+      var inserted = kept.slice(change.start, kept.length - change.end);
+      BQ.inserting = true;
+      try {
+        document.execCommand(inserted ? 'insertText' : 'delete', false, inserted);
+      } finally {
+        BQ.inserting = false;
+      }
+    }
+    if (kept !== field.value)
+      field.value = kept;
+    var at = function(position) { return Math.min(BQ.fieldArriving(text.slice(0, position)).length, kept.length); };
+    var keptStart = at(start);
+    field.setSelectionRange(keptStart, end == start ? keptStart : at(end), direction);
   },
   // The element of each kind, by the name widgets.cpp's table gives it: the
   // element placed, and the one that takes the focus, if any; made, or the

@@ -1,8 +1,7 @@
 """The screens the page's first frame is checked on (first_frame_test.py),
 one for each layout the page's head picks (shell.html's data-layout): a
-desktop window and a phone upright and on its side. A phone's device pixel
-ratio is about 3, a desktop's 1: at 3 the program's form differs from the
-page's own by the rounding of its text height, about 2 %."""
+desktop window and a phone upright and on its side, at a device pixel ratio
+of 1 and of 3, a phone's."""
 import pathlib
 
 # The layout's selector, a name, and the screen's width, height, device

@@ -1,8 +1,8 @@
 """The form the page shows from its first paint, before the program runs, in
 one browser engine (engines.py): the program's own form once it runs, the
 same elements taken over; what the user does in it before then (keys, a
-caret, a press of a radio button, Calcular or Cerrar) is kept or done once
-the program can; a browser that cannot run the program, or a program that
+caret, a paste, a press of a radio button, Calcular or Cerrar) is kept, as
+the field keeps text, or done once the program can; a browser that cannot run the program, or a program that
 cannot start, says so on the page. Each key's and press's own time stamp
 shows it came before the program had the form.
 
@@ -19,7 +19,7 @@ import time
 import unittest
 
 import engines
-from engines import ESCAPE
+from engines import ESCAPE, TAB
 from first_frame_screens import LAYOUTS, open_on
 
 ENGINE = engines.kind(sys.argv[1])
@@ -126,12 +126,18 @@ class FirstFrame(unittest.TestCase):
             self.assertEqual(early, program, path)
 
     def test_early_form_is_the_program_form(self):
-        # The program lays the form out scaled by its font's measured height,
-        # which moves a phone's by about 2 % of its size (early_form.cpp).
-        screens = [(name, screen, 0.5 if screen[2] == 1 else 0.03 * 600) for _, name, *screen in LAYOUTS]
+        # No move at takeover, at any density: only the program's rounding of
+        # places and a label's width to device pixels, half a CSS pixel at a
+        # whole ratio, a device pixel and a half at a ratio between (a phone
+        # of 2.625, where scaling by the font's measured height moved the
+        # form by 6 %).
+        screens = [(name, screen) for _, name, *screen in LAYOUTS]
+        screens.append(("phone at 2.625", [360, 740, 2.625, True]))
         if "scale" in self.engine.cannot:
             screens = screens[:1]
-        for name, screen, within in screens:
+        for name, screen in screens:
+            scale = screen[2]
+            within = 0.5 if scale == int(scale) else 1.5 / scale
             with self.subTest(screen=name):
                 if hasattr(self.engine, "driver") and self.engine.name == "Chromium":
                     open_on(self.engine.driver, self.pages["held"], *screen)
@@ -149,6 +155,53 @@ class FirstFrame(unittest.TestCase):
         self.start(7)
         self.assertEqual(self.js("var e = document.activeElement; return [e.value, e.selectionStart, e.selectionEnd]"
                                  " .concat(e == %s)" % field("Texto")), ["Hola", 2, 2, True])
+
+    def test_what_is_put_in_first_is_kept_as_the_field_keeps_it(self):
+        # Once the program has the field, text typed or pasted before passes
+        # its rule: code 0 ends it, a character outside the code page becomes
+        # "?", a paste's line breaks show as their symbols; the caret stays
+        # where it was in what is kept, and nothing typed after a paste is
+        # lost. Taken in as one edit, which Ctrl+Z takes back.
+        cases = [  # after "ab" typed: keys, or a paste; the field then, and its caret (None: the focus left)
+            (["\u0151"], "ab?", 3),
+            ([("paste", "x\0zz")], "abx", 3),
+            ([("paste", "x\ny\r\n\U0001F600z"), "c", LEFT + LEFT], "abx\u240ay\u240d\u240a?zc", 8),
+            ([("paste", "\U0001F600\n"), TAB], "ab?\u240a", None),
+        ]
+        for steps, kept, caret in cases:
+            with self.subTest(steps=steps):
+                self.open("held")
+                pasted = [step[1] for step in steps if isinstance(step, tuple)]
+                if pasted:
+                    self.put_on_clipboard(pasted[0])
+                source = self.js("return " + field("Texto"))
+                self.engine.type(source, "ab")
+                for step in steps:
+                    if isinstance(step, tuple):
+                        self.engine.keys("v", ctrl=True)
+                    else:
+                        self.engine.keys(step)
+                if pasted and self.js("return window.pasted") != pasted[0]:
+                    self.skipTest("the clipboard gave %r" % self.js("return window.pasted"))
+                before = self.js("return arguments[0].value", source)
+                self.start(3)
+                self.assertEqual(self.js("var e = arguments[0]; return [e.value, document.activeElement == e &&"
+                                         " [e.selectionStart, e.selectionEnd]]", source),
+                                 [kept, caret is not None and [caret, caret]])
+                if caret is not None and "undo" not in self.engine.cannot:
+                    self.engine.keys("z", ctrl=True)
+                    self.assertEqual(self.js("return arguments[0].value", source), before)
+
+    def put_on_clipboard(self, text):
+        """The text as the page's copy puts it on the clipboard: plain, and
+        under the page's own type, which GTK's clipboard carries exact."""
+        self.js("var text = arguments[0]; document.addEventListener('copy', e => {"
+                " ['text/plain', BQ.clipboardType].forEach(type => e.clipboardData.setData(type, text));"
+                " e.preventDefault(); }, {once: true});"
+                " window.addEventListener('paste', e => window.pasted = e.clipboardData.getData(BQ.clipboardType)"
+                " || e.clipboardData.getData('text/plain'), {capture: true})", text)
+        self.engine.click(self.js("return " + field("N\u00ba posiciones a desplazar")))
+        self.engine.keys("ac", ctrl=True)
 
     def test_what_is_pressed_first_is_done(self):
         end = "return document.querySelector('.bq-ended') && document.querySelector('.bq-ended').textContent"

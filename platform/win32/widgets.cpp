@@ -1,6 +1,7 @@
 // The layer's controls on Win32, and what forms and controls share: bounds,
-// font, text, style. Until a form is first shown its windows do not exist yet: what
-// is set is kept in the handle, and the windows are made from it in one step.
+// font, text, style. Until a form is first shown its windows do not exist
+// yet: what is set is kept in the handle, and the windows are made from it
+// in one step.
 #include "widgets.h"
 
 #include "backend.h"

@@ -1,7 +1,7 @@
 // The error box: a system message box.
 
 #include "backend.h"
-#include "form_window.h"
+#include "focus.h"
 
 #include <string>
 

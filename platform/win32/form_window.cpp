@@ -1,43 +1,23 @@
-// The window behind a form: its procedure, frame, icons and placing, its
-// bookkeeping of its controls and their focus, and its making, with its
-// controls' windows, when it is first shown.
-#include "form_window.h"
+// The window behind a form: its procedure, frame, icon, placing and closing,
+// and its making, with its controls' windows, when it is first shown.
+
+#include "backend.h"
 
 #include "application.h"
-#include "backend.h"
 #include "density.h"
 #include "events.h"
+#include "focus.h"
+#include "handle.h"
+#include "ico.h"
 #include "resources.h"
+#include "widgets.h"
 #include "window_registry.h"
 
-#include <algorithm>
-#include <span>
 #include <utility>
-
-namespace platform::backend {
-
-struct FormPart {
-    HWND focus = nullptr;  // the last focused control
-    bool shown = false;  // from Show until it closes, minimised or not
-    HICON icons[2] = {};  // big and small
-    std::span<const unsigned char> smallIcons {};  // the icon group the small icon comes from
-    int dpi = 96;  // the density it is laid out for
-    bool moving = false;  // the next resize also moves it to its bounds' top left
-    std::vector<Handle*> children {};  // in z-order
-    Handle* firstFocus = nullptr;  // the control to focus once shown
-};
-
-}  // namespace platform::backend
 
 namespace platform::win32 {
 
 namespace {
-
-void RestoreFocus(backend::Handle* form)
-{
-    if (form->asForm->focus && ::IsWindowVisible(form->asForm->focus))
-        GiveFocusBack(form->asForm->focus);
-}
 
 DWORD FrameStyleBits(const backend::FrameStyle& style)
 {
@@ -51,18 +31,6 @@ DWORD FrameStyleBits(const backend::FrameStyle& style)
     if (style.maximize)
         bits |= WS_MAXIMIZEBOX;
     return bits;
-}
-
-// The image of an icon group that fits `size`, as an icon of that size.
-HICON IconOfSize(std::span<const unsigned char> group, int size)
-{
-    auto* directory = const_cast<unsigned char*>(group.data());
-    const int id = ::LookupIconIdFromDirectoryEx(directory, TRUE, size, size, LR_DEFAULTCOLOR);
-    HRSRC found = ::FindResourceA(nullptr, MAKEINTRESOURCEA(id), RT_ICON);
-    HGLOBAL loaded = found ? ::LoadResource(nullptr, found) : nullptr;
-    auto* bits = loaded ? static_cast<BYTE*>(::LockResource(loaded)) : nullptr;
-    return bits ? ::CreateIconFromResourceEx(bits, ::SizeofResource(nullptr, found), TRUE, 0x00030000, size, size, 0)
-                : nullptr;
 }
 
 void SetSmallIcon(backend::Handle* form)
@@ -92,13 +60,10 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_ACTIVATE:
         // The focus comes back to the control that had it, as in a dialog.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focus = ::GetFocus();
-            if (focus && ::IsChild(hwnd, focus))
-                form->asForm->focus = focus;
-        } else if (!HIWORD(wParam)) {
+        if (LOWORD(wParam) == WA_INACTIVE)
+            KeepFocus(form);
+        else if (!HIWORD(wParam))
             RestoreFocus(form);
-        }
         return 0;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MINIMIZE && MinimizeApplication(hwnd))
@@ -155,24 +120,6 @@ void FitClient(backend::Handle* form)
         outer.bottom - outer.top + form->bounds.Height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void MakeControl(backend::Handle* control, HWND form)
-{
-    const TRect& bounds = control->bounds;
-    control->hwnd = ::CreateWindowExA(control->extendedStyle, control->windowClass, control->text.c_str(),
-        control->style, bounds.Left, bounds.Top, bounds.Width, bounds.Height, form,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->asControl.id)), ::GetModuleHandleA(nullptr), nullptr);
-    Register(control->hwnd, control);
-    if (control->font)
-        ::SendMessageA(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control->font), FALSE);
-    if (control->setUp)
-        ::SendMessageA(control->hwnd, control->setUp, 0, 0);
-    if (control->asControl.checked)
-        ::SendMessageA(control->hwnd, BM_SETCHECK, BST_CHECKED, 0);
-    if (control->procedure)
-        control->asControl.original = reinterpret_cast<WNDPROC>(
-            ::SetWindowLongPtrA(control->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(control->procedure)));
-}
-
 void MakeWindows(backend::Handle* form)
 {
     // Owned by the application window, a form has no taskbar button of its
@@ -205,72 +152,6 @@ void ResizeForm(backend::Handle* form)
 }
 
 }  // namespace
-
-void AddControl(backend::Handle* form, backend::Handle* control)
-{
-    form->asForm->children.push_back(control);
-    if (form->hwnd)
-        MakeControl(control, form->hwnd);
-}
-
-void RemoveControl(backend::Handle* form, backend::Handle* control)
-{
-    std::erase(form->asForm->children, control);
-    if (form->asForm->firstFocus == control)
-        form->asForm->firstFocus = nullptr;
-}
-
-void StackControls(backend::Handle* form, const std::vector<backend::Handle*>& order)
-{
-    // The rest keep their order, below those.
-    std::vector<backend::Handle*> children = order;
-    for (backend::Handle* child : form->asForm->children)
-        if (std::ranges::find(order, child) == order.end())
-            children.push_back(child);
-    form->asForm->children = std::move(children);
-    if (!form->hwnd)
-        return;
-    HWND previous = HWND_TOP;
-    for (backend::Handle* control : order) {
-        ::SetWindowPos(control->hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = control->hwnd;
-    }
-}
-
-void NoteFocus(backend::Handle* form, backend::Handle* control)
-{
-    if (control->hwnd)
-        form->asForm->focus = control->hwnd;
-    else
-        form->asForm->firstFocus = control;
-}
-
-void SetStyle(backend::Handle* handle, DWORD style)
-{
-    handle->style = style;
-    if (handle->hwnd)
-        ::SetWindowLongPtrA(handle->hwnd, GWL_STYLE, static_cast<LONG_PTR>(style));
-}
-
-void GiveFocusBack(HWND focus)
-{
-    // Told apart from a focus the user moves: it keeps the field's selection.
-    if (!focus || !::IsWindow(focus))
-        return;
-    backend::Handle* control = HandleOf(focus);
-    if (control)
-        control->asControl.restoring = true;
-    ::SetFocus(focus);
-    if (control)
-        control->asControl.restoring = false;
-}
-
-void ForgetForm(backend::Handle* form)
-{
-    for (backend::Handle* child : form->asForm->children)
-        child->asControl.parent = nullptr;
-    delete std::exchange(form->asForm, nullptr);
-}
 
 }  // namespace platform::win32
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,18 @@ class TForm;
 
 namespace platform::backend {
 
-// A form's own bookkeeping: its controls, focus, icons and density. Only the
-// form's window (form_window.cpp) reads or writes it.
-struct FormPart;
+// What a form holds beside what every handle does: its controls, their
+// focus, its icons and density.
+struct FormPart {
+    HWND focus = nullptr;  // the last focused control
+    bool shown = false;  // from Show until it closes, minimised or not
+    HICON icons[2] = {};  // big and small
+    std::span<const unsigned char> smallIcons {};  // the icon group the small icon comes from
+    int dpi = 96;  // the density it is laid out for
+    bool moving = false;  // the next resize also moves it to its bounds' top left
+    std::vector<Handle*> children {};  // in z-order
+    Handle* firstFocus = nullptr;  // the control to focus once shown
+};
 
 // What the layer holds for a form or control. A form's window and its
 // controls' windows are made together when the form is first shown, each

@@ -1,13 +1,15 @@
 // The layer's controls on Win32, and what forms and controls share: bounds,
-// font, text. Until a form is first shown its windows do not exist yet: what
-// is set is kept in the handle, and the windows are made from it in one step.
+// font, text, style. Until a form is first shown its windows do not exist
+// yet: what is set is kept in the handle, and the windows are made from it
+// in one step.
 #include "widgets.h"
 
 #include "backend.h"
 #include "code_page.h"
 #include "events.h"
+#include "focus.h"
 #include "fonts.h"
-#include "form_window.h"
+#include "form_controls.h"
 #include "window_registry.h"
 
 #include <algorithm>
@@ -132,6 +134,31 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
+void MakeControl(backend::Handle* control, HWND form)
+{
+    const TRect& bounds = control->bounds;
+    control->hwnd = ::CreateWindowExA(control->extendedStyle, control->windowClass, control->text.c_str(),
+        control->style, bounds.Left, bounds.Top, bounds.Width, bounds.Height, form,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->asControl.id)), ::GetModuleHandleA(nullptr), nullptr);
+    Register(control->hwnd, control);
+    if (control->font)
+        ::SendMessageA(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control->font), FALSE);
+    if (control->setUp)
+        ::SendMessageA(control->hwnd, control->setUp, 0, 0);
+    if (control->asControl.checked)
+        ::SendMessageA(control->hwnd, BM_SETCHECK, BST_CHECKED, 0);
+    if (control->procedure)
+        control->asControl.original = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrA(control->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(control->procedure)));
+}
+
+void SetStyle(backend::Handle* handle, DWORD style)
+{
+    handle->style = style;
+    if (handle->hwnd)
+        ::SetWindowLongPtrA(handle->hwnd, GWL_STYLE, static_cast<LONG_PTR>(style));
+}
+
 std::string WindowText(HWND hwnd)
 {
     const int length = ::GetWindowTextLengthA(hwnd);
@@ -172,7 +199,10 @@ Handle* CreateControl(Kind kind, TControl* control, Handle* form)
     handle->procedure = face.takesFocus ? win32::ControlProc : nullptr;
     handle->asControl.id = win32::nextControlId++;
     handle->asControl.parent = form;
+    // Below those before it; its window is made now if the form's is.
     win32::AddControl(form, handle);
+    if (form->hwnd)
+        win32::MakeControl(handle, form->hwnd);
     return handle;
 }
 

@@ -8,12 +8,12 @@
 
 # Under Wine a test needs a prefix that maps the "A" functions with code page
 # 1252: the tests' properties for that precondition (tests/windows).
-# GoogleTest's tests are listed by running them: under qemu-i386 a 32-bit
-# program takes seconds to start, and a minute or more on a busy machine.
 if(WIN32)
   set(BQ_UNDER_WINE FIXTURES_REQUIRED wine_prefix)
-  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_TIMEOUT 300)
 endif()
+# GoogleTest's tests are listed by running them: under qemu-i386 a 32-bit
+# program takes seconds to start, and a minute or more on a busy machine.
+set(BQ_DISCOVERY_TIMEOUT 300)
 
 # Debian's Python, for its modules (python3-selenium), writing no caches
 # beside the scripts in the sources.
@@ -115,7 +115,8 @@ function(bq_test target)
     # Named after the program, shift_test's cases shift.Case.name, so that
     # ctest -R finds a suite by the name its files carry.
     string(REGEX REPLACE "_test$" "" suite_name ${target})
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX ${suite_name}.
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${BQ_DISCOVERY_TIMEOUT}
+      TEST_PREFIX ${suite_name}.
       PROPERTIES LABELS ${label} ${properties})
   elseif(arg_NAME)
     set(environment "")

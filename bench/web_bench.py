@@ -10,6 +10,8 @@ at 3×, touch, the CPU throttled 4×); each page from disk and over http from
 a local server with the cache off. Also the HTML file's size, alone and with
 what a server offers beside it to install the page.
 
+Each figure is the median of RUNS loads, its range beside it.
+
 usage: web_bench.py PAGE.html [RUNS]"""
 import functools
 import http.server
@@ -184,11 +186,12 @@ print("|---|---|---|---|---|---|---|")
 for phone in (True, False):
     for served in (False, True):
         for i, measure in enumerate(measures):
-            ours = statistics.median(each[i] for each in figures[(phone, served, "page")])
-            bare = statistics.median(each[i] for each in figures[(phone, served, "bare")])
-            print("| %s | %s | %s | %.1f ms | %.1f ms | %.2f | %s |" % (
-                "phone" if phone else "desktop", "http" if served else "disk", measure, ours, bare, ours / bare,
-                goals[i]))
+            ours = [each[i] for each in figures[(phone, served, "page")]]
+            bare = [each[i] for each in figures[(phone, served, "bare")]]
+            print("| %s | %s | %s | %.0f ms (%.0f–%.0f) | %.0f ms (%.0f–%.0f) | %.2f | %s |" % (
+                "phone" if phone else "desktop", "http" if served else "disk", measure,
+                statistics.median(ours), min(ours), max(ours), statistics.median(bare), min(bare), max(bare),
+                statistics.median(ours) / statistics.median(bare), goals[i]))
 
 size = os.path.getsize(page)
 site = os.path.dirname(page)

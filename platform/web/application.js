@@ -55,7 +55,7 @@ var BQ = Object.assign(typeof BQ == 'object' ? BQ : {}, {
 });
 
 // The program's code is in the page, gzipped, in base64, in a data block
-// (pack_page.py), which the page's head has had unpacked and compiled off
+// (pack_page.py), which the page's head has unpacked and had compiled off
 // the main thread (shell.html). Here it is instantiated, and main runs in a
 // task of its own, after what the user did meanwhile. Where the code is not
 // (the core's tests under Node.js, the test pages), the runtime's own way.

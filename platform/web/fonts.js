@@ -15,11 +15,11 @@ Object.assign(BQ, {
       BQ.canvas.font = BQ.canvasFont = font;
     return BQ.canvas.measureText(text);
   },
+  // Each font's line is kept: the layout asks for it for each control.
+  heights: new Map(),
   // A line as the page lays it out, where the browser rounds the font's
   // ascent and descent at its size in CSS pixels, and never below the
   // font's own at the size in device pixels.
-  // Each font's is kept: the layout asks for it once for each control.
-  heights: new Map(),
   textHeight: function(family, height) {
     var key = height + ' ' + BQ.dpr() + ' ' + family;
     var kept = BQ.heights.get(key);

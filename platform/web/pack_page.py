@@ -3,9 +3,9 @@
 The linker leaves the program's code in the page's script, as a base64 data:
 URL. That string is most of the page, and a phone reads and parses it before
 it shows anything: it goes out of the script, gzipped, into a data block.
-The script waits gzipped in a data block too. The page's head unpacks both
-off the main thread, compiles the code, and runs the script once the page
-has drawn its first frame (shell.html). Then the page's
+The script waits gzipped in a data block too. Once the page has drawn its
+first frame, its head unpacks both, has the code compiled off the main
+thread and runs the script (shell.html). Then the page's
 Content-Security-Policy runs only the page's own scripts: each is named by
 its SHA-256 in place of 'unsafe-inline'.
 

@@ -65,7 +65,7 @@ if (typeof document != 'undefined' && BQ.code) {
   Module.instantiateWasm = function(imports, receive) {
     BQ.code().then(function(code) {
       return WebAssembly.instantiate(code, imports).then(function(instance) {
-        return new Promise(function(later) { setTimeout(later, 0); }).then(function() { receive(instance, code); });
+        BQ.step(function() { receive(instance, code); });
       });
     }).catch(abort);
     return {};

@@ -55,10 +55,11 @@ var BQ = Object.assign(typeof BQ == 'object' ? BQ : {}, {
 });
 
 // The program's code is in the page, gzipped, in base64, in a data block
-// (pack_page.py), which the page's head has unpacked and had compiled off
-// the main thread (shell.html). Here it is instantiated, and main runs in a
-// task of its own, after what the user did meanwhile. Where the code is not
-// (the core's tests under Node.js, the test pages), the runtime's own way.
+// (pack_page.py), which the page's head unpacks and has compiled off the
+// main thread (BQ.code, shell.html). Here it is instantiated, and main runs
+// as a step of the start (BQ.step), which waits for a key the user is about
+// to type. Where the code is not (the core's tests under Node.js, the test
+// pages), the runtime's own way.
 if (typeof document != 'undefined' && BQ.code) {
   // Every failure here goes to abort.
   Module.onAbort = Module.onExit = BQ.startFailed;

@@ -4,8 +4,8 @@ The linker leaves the program's code in the page's script, as a base64 data:
 URL. That string is most of the page, and a phone reads and parses it before
 it shows anything: it goes out of the script, gzipped, into a data block.
 The script waits gzipped in a data block too. Once the page has drawn its
-first frame, its head unpacks both, has the code compiled off the main
-thread and runs the script (shell.html). Then the page's
+first frame, its head unpacks the script and runs it, which has the code
+unpacked and compiled off the main thread (shell.html). Then the page's
 Content-Security-Policy runs only the page's own scripts: each is named by
 its SHA-256 in place of 'unsafe-inline'.
 

@@ -10,7 +10,12 @@ at 3×, touch, the CPU throttled 4×); each page from disk and over http from
 a local server with the cache off. Also the HTML file's size, alone and with
 what a server offers beside it to install the page.
 
-usage: web_bench.py PAGE.html [RUNS]"""
+Each figure is the median of RUNS loads, its range beside it. With BEFORE
+(another build's page), its loads take turns with PAGE's and the bare
+page's, and a second table gives its figures: the two builds compared on the
+machine as it is at the same moments.
+
+usage: web_bench.py PAGE.html [RUNS [BEFORE.html]]"""
 import functools
 import http.server
 import json
@@ -29,6 +34,7 @@ import websocket
 
 page = os.path.abspath(sys.argv[1])
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
+before = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
 
 BARE = """<!doctype html><html lang="es"><head><meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1"><title>Brenvik Quilmera</title></head>
@@ -150,7 +156,8 @@ def load(url, phone, served):
             if browser.js("bqb.result"):
                 break
             time.sleep(0.005)
-        return browser.js("[performance.getEntriesByName('first-contentful-paint')[0].startTime, bqb.key, bqb.result]")
+        return browser.js("[performance.getEntriesByName('first-contentful-paint').map(e => e.startTime)[0], "
+                          "bqb.key, bqb.result]")
     finally:
         browser.close()
 
@@ -164,6 +171,10 @@ with tempfile.TemporaryDirectory() as folder:
     with open(os.path.join(folder, "bare.html"), "w") as out:
         out.write(BARE)
     shutil.copy(page, os.path.join(folder, "page.html"))
+    names = ["bare", "page"]
+    if before:
+        shutil.copy(before, os.path.join(folder, "before.html"))
+        names.append("before")
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=folder))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     sources = {False: pathlib.Path(folder).as_uri() + "/", True: "http://127.0.0.1:%d/" % server.server_port}
@@ -172,23 +183,29 @@ with tempfile.TemporaryDirectory() as folder:
         for phone in (True, False):
             for served in (False, True):
                 # Alternate which page goes first.
-                for name in (("page", "bare") if run % 2 else ("bare", "page")):
+                for name in (names[::-1] if run % 2 else names):
                     figures.setdefault((phone, served, name), []).append(
                         load(sources[served] + name + ".html", phone, served))
     server.shutdown()
 
 goals = ("≤ 1.5", "≤ 1.2", "≤ 1.3")
 measures = ("first paint", "typed key in the source field", "Calcular's result painted")
-print("| profile | from | measure | brenvik-quilmera.html | bare page | ratio | goal |")
-print("|---|---|---|---|---|---|---|")
-for phone in (True, False):
-    for served in (False, True):
-        for i, measure in enumerate(measures):
-            ours = statistics.median(each[i] for each in figures[(phone, served, "page")])
-            bare = statistics.median(each[i] for each in figures[(phone, served, "bare")])
-            print("| %s | %s | %s | %.1f ms | %.1f ms | %.2f | %s |" % (
-                "phone" if phone else "desktop", "http" if served else "disk", measure, ours, bare, ours / bare,
-                goals[i]))
+for name in names[1:]:
+    print("| profile | from | measure | %s | bare page | ratio | goal |" % (
+        "brenvik-quilmera.html" if name == "page" else "before: " + os.path.basename(before)))
+    print("|---|---|---|---|---|---|---|")
+    for phone in (True, False):
+        for served in (False, True):
+            for i, measure in enumerate(measures):
+                # A load that never got so far (a lost frame, a browser that
+                # gave up) has no figure here.
+                ours = [each[i] for each in figures[(phone, served, name)] if each and each[i]]
+                bare = [each[i] for each in figures[(phone, served, "bare")] if each and each[i]]
+                print("| %s | %s | %s | %.0f ms (%.0f–%.0f) | %.0f ms (%.0f–%.0f) | %.2f | %s |" % (
+                    "phone" if phone else "desktop", "http" if served else "disk", measure,
+                    statistics.median(ours), min(ours), max(ours), statistics.median(bare), min(bare), max(bare),
+                    statistics.median(ours) / statistics.median(bare), goals[i]))
+    print()
 
 size = os.path.getsize(page)
 site = os.path.dirname(page)
@@ -196,7 +213,6 @@ with open(os.path.join(site, "brenvik-quilmera.webmanifest")) as manifest:
     beside = ["brenvik-quilmera.webmanifest", "brenvik-quilmera-worker.js"] + [
         icon["src"] for icon in json.load(manifest)["icons"]]
 served = size + sum(os.path.getsize(os.path.join(site, name)) for name in beside)
-print()
 print("| file | size | goal |")
 print("|---|---|---|")
 print("| brenvik-quilmera.html | %d KiB | |" % round(size / 1024))

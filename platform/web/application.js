@@ -37,29 +37,6 @@ var BQ = Object.assign(typeof BQ == 'object' ? BQ : {}, {
     return true;
   },
   setMainForm: function(id) { BQ.mainForm = id; },
-  // A program that cannot start, or ends before it shows its form, takes
-  // the form the page showed with it and says so.
-  startFailed: function() {
-    var form = document.querySelector('.bq-early');
-    if (!form)
-      return;
-    form.remove();
-    BQ.tell('alert', 'Brenvik Quilmera no ha podido empezar en esta p\u00e1gina. ', 'Volver a intentarlo');
-  },
-  // A line in the page in place of the form, with a link to load it again;
-  // the link, which the caller may focus.
-  tell: function(role, text, link) {
-    var told = document.createElement('p');
-    told.className = 'bq-ended';
-    told.setAttribute('role', role);
-    told.textContent = text;
-    var again = document.createElement('a');
-    again.href = location.href.split('#')[0];
-    again.textContent = link;
-    told.append(again);
-    BQ.main().append(told);
-    return again;
-  },
   focusCause: function() {
     // TFocusCause's values (keys.h): 0 a left click, 2 the page or the error
     // box gave it back, 3 any other way.
@@ -78,21 +55,20 @@ var BQ = Object.assign(typeof BQ == 'object' ? BQ : {}, {
 });
 
 // The program's code is in the page, gzipped, in base64, in a data block
-// before this script (pack_page.py): a phone reads a third of what it did as
-// one string in here. The browser unpacks and compiles it off the main thread.
-// Where it is not (the core's tests under Node.js), the runtime's own way.
-if (typeof document != 'undefined' && document.getElementById('bq-program')) {
+// (pack_page.py), which the page's head unpacks and has compiled off the
+// main thread (BQ.code, shell.html). Here it is instantiated, and main runs
+// as a step of the start (BQ.step), which waits for a key the user is about
+// to type. Where the code is not (the core's tests under Node.js, the test
+// pages), the runtime's own way.
+if (typeof document != 'undefined' && BQ.code) {
   // Every failure here goes to abort.
   Module.onAbort = Module.onExit = BQ.startFailed;
   Module.instantiateWasm = function(imports, receive) {
-    new Promise(function(unpacked) {
-      var text = document.getElementById('bq-program').textContent;
-      var packed = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), function(c) {
-        return c.charCodeAt(0);
+    BQ.code().then(function(code) {
+      return WebAssembly.instantiate(code, imports).then(function(instance) {
+        BQ.step(function() { receive(instance, code); });
       });
-      unpacked(new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer());
-    }).then(function(code) { return WebAssembly.instantiate(code, imports); })
-      .then(function(made) { receive(made.instance, made.module); }, abort);
+    }).catch(abort);
     return {};
   };
 }

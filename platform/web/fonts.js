@@ -15,15 +15,23 @@ Object.assign(BQ, {
       BQ.canvas.font = BQ.canvasFont = font;
     return BQ.canvas.measureText(text);
   },
+  // Each font's line is kept: the layout asks for it for each control.
+  heights: new Map(),
   // A line as the page lays it out, where the browser rounds the font's
   // ascent and descent at its size in CSS pixels, and never below the
   // font's own at the size in device pixels.
   textHeight: function(family, height) {
+    var key = height + ' ' + BQ.dpr() + ' ' + family;
+    var kept = BQ.heights.get(key);
+    if (kept !== undefined)
+      return kept;
     var line = function(size) {
       var metrics = BQ.measure(family, size, 'Hg');
       return metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
     };
-    return Math.max(line(height), line(height / BQ.dpr()) * BQ.dpr());
+    kept = Math.max(line(height), line(height / BQ.dpr()) * BQ.dpr());
+    BQ.heights.set(key, kept);
+    return kept;
   },
   // As the page lays the text out, not as a canvas draws it: where the
   // browser hints a font it rounds each advance at the size in CSS pixels,

@@ -2,11 +2,12 @@
 
 The linker leaves the program's code in the page's script, as a base64 data:
 URL. That string is most of the page, and a phone reads and parses it before
-it shows anything: it goes out of the script, gzipped, into a data block
-before it, which application.js unpacks. The script itself waits in a data
-block too, which the page's head runs once the page has drawn its first
-frame. Then the page's Content-Security-Policy runs only the page's own
-scripts: each is named by its SHA-256 in place of 'unsafe-inline'.
+it shows anything: it goes out of the script, gzipped, into a data block.
+The script waits gzipped in a data block too. Once the page has drawn its
+first frame, its head unpacks the script and runs it, which has the code
+unpacked and compiled off the main thread (shell.html). Then the page's
+Content-Security-Policy runs only the page's own scripts: each is named by
+its SHA-256 in place of 'unsafe-inline'.
 
 EARLY is the program's main form as the page shows it from its first paint,
 which the program takes over when it starts (early_form.cpp writes it at
@@ -44,15 +45,15 @@ def main(page, early=None, early_script=None):
     programs = [script for script in SCRIPT.findall(text) if DATA_URL.search(script)]
     if len(programs) != 1 or len(DATA_URL.findall(programs[0])) != 1:
         fail(page, "not one program in the page's scripts")
-    # No time in the gzip header: the same program gives the same page.
-    program = gzip.compress(base64.b64decode(DATA_URL.search(programs[0]).group(1)), 9, mtime=0)
-    block = '<script type="application/gzip" id="bq-program">%s</script>\n' % base64.b64encode(program).decode("ascii")
     script = DATA_URL.sub('"data:application/octet-stream;base64,"', programs[0])
     missing = missing_makers(script)
     if missing:
         fail(page, "no maker in BQ.kinds (widgets.js) for %s, named in widgets.cpp's kinds" % ", ".join(missing))
-    text = SCRIPT.sub(lambda match: match.group(0) if match.group(1) != programs[0] else
-                      block + '<script type="text/plain" id="bq-script">' + script + "</script>", text)
+    # No time in the gzip header: the same program gives the same page.
+    blocks = "\n".join('<script type="application/gzip" id="%s">%s</script>' % (
+        name, base64.b64encode(gzip.compress(data, 9, mtime=0)).decode("ascii")) for name, data in (
+        ("bq-program", base64.b64decode(DATA_URL.search(programs[0]).group(1))), ("bq-script", script.encode("utf-8"))))
+    text = SCRIPT.sub(lambda match: match.group(0) if match.group(1) != programs[0] else blocks, text)
     if text.count(EARLY) != 1 or text.count("</head>") != 1:
         fail(page, "no place for the early form")
     form = ""

@@ -141,7 +141,7 @@ def shown(values):
 
 engine = engines.kind(engine_name)()
 if hasattr(engine, "driver"):
-    engine.driver.set_script_timeout(5)
+    engine.driver.set_script_timeout(limit)
 try:
     with tempfile.TemporaryDirectory() as folder:
         bare = os.path.join(folder, "bare.html")
@@ -163,13 +163,15 @@ try:
                     times = {}
                     try:
                         actions(engine, url, length, text, times)
-                    except GivenUp:
+                    except Exception as error:
+                        if not isinstance(error, GivenUp) and not busy(error):
+                            raise
                         # A page that freezes the browser: the next load needs a fresh one.
                         times[next(name for name in DONE_IN_TURN if name not in times)] = None
                         engine.close()
                         engine = engines.kind(engine_name)()
                         if hasattr(engine, "driver"):
-                            engine.driver.set_script_timeout(5)
+                            engine.driver.set_script_timeout(limit)
                     for name, value in times.items():
                         figures.setdefault((kind, name), []).append(value)
             for kind in KINDS:

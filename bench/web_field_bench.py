@@ -4,7 +4,8 @@ text of 1 and 5 MiB, from its key or click (the event's own time stamp) until
 painted (the frame after it, then the task after that); the bare page does the
 same on ordinary text of the same length. The texts: ordinary words; words
 with a control code in place of each space, as Restar leaves them; control
-codes only. Each holds every control code the page shows as a picture.
+codes only; the codes 1 to 31, 127 and code page 1252's five undefined
+positions in turn.
 
 Actions: paste (Ctrl+V into the empty source), typing one character at its
 end, Calcular either way (the bare page's button copies one <input> into
@@ -31,6 +32,7 @@ sizes = [float(each) for each in sys.argv[4].split(",")] if len(sys.argv) > 4 el
 limit = float(sys.argv[5]) if len(sys.argv) > 5 else 120
 KINDS = ("ordinary", "words and control codes", "control codes")
 ACTIONS = ("paste", "typing", "Calcular, Sumar", "Calcular, Restar", "Tab into the result", "copy")
+# The order actions() takes them in.
 DONE_IN_TURN = ("paste", "typing", "Calcular, Restar", "Calcular, Sumar", "Tab into the result", "copy")
 
 BARE = """<!doctype html><html lang="es"><head><meta charset="utf-8"><title>bare</title></head>

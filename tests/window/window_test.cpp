@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace t = platform::testing;
@@ -38,6 +40,17 @@ protected:
         form->txtTextoIntroducido->SetText(source);
         form->txtNumSumar->SetText(count);
         t::Click(sumar ? form->opSumar : form->opRestar);
+    }
+
+    // A window shown again has the focus once the window manager has
+    // activated it, which a busy machine can take a while to do.
+    static TWinControl* FocusOnceSettled(TForm* shown, TWinControl* expected)
+    {
+        for (int wait = 0; wait < 150 && t::FocusedControl(shown) != expected; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            t::ProcessEvents();
+        }
+        return t::FocusedControl(shown);
     }
 
     std::unique_ptr<TformMenuPrincipal> form;
@@ -201,7 +214,7 @@ TEST_F(MainWindow, EscWithoutModifiersClosesFromAnyControl)
         form->Show();
         control->SetFocus();
         t::ProcessEvents();
-        ASSERT_EQ(t::FocusedControl(form.get()), control) << control->Name;
+        ASSERT_EQ(FocusOnceSettled(form.get(), control), control) << control->Name;
         t::PressKey(TKey::Escape, {.Shift = true});
         t::PressKey(TKey::Escape, {.Ctrl = true});
         t::PressKey(TKey::Escape, {.Alt = true});

@@ -66,7 +66,15 @@ if (typeof document != 'undefined' && BQ.code) {
   Module.instantiateWasm = function(imports, receive) {
     BQ.code().then(function(code) {
       return WebAssembly.instantiate(code, imports).then(function(instance) {
-        BQ.step(function() { receive(instance, code); });
+        // A step may run later, outside this chain: its failure goes to
+        // abort all the same.
+        BQ.step(function() {
+          try {
+            receive(instance, code);
+          } catch (error) {
+            abort(error);
+          }
+        });
       });
     }).catch(abort);
     return {};

@@ -18,6 +18,13 @@ Object.assign(BQ.early, {
       ++start;
     return {start: start, end: end};
   },
+  // The line breaks a shown text stands for: what an undo, a redo or a move
+  // within the field puts back is the symbols, as the program's field reads
+  // them.
+  codes: function(field, shown) {
+    var symbols = field.closest('.bq-early').dataset.lineBreaks;
+    return shown.split(symbols[0]).join('\n').split(symbols[1]).join('\r');
+  },
   // The field's text as the user put it in: its value, a paste's line breaks
   // kept.
   text: function(field) {
@@ -27,7 +34,7 @@ Object.assign(BQ.early, {
     if (held.shown !== field.value) {
       var change = BQ.early.changed(held.shown, field.value, field.selectionEnd);
       held.text = held.text.slice(0, change.start) +
-        field.value.slice(change.start, field.value.length - change.end) +
+        BQ.early.codes(field, field.value.slice(change.start, field.value.length - change.end)) +
         held.text.slice(held.text.length - change.end);
       held.shown = field.value;
     }
@@ -44,9 +51,12 @@ Object.assign(BQ.early, {
     var data = event.clipboardData;
     var plain = field && data.getData('text/plain');
     var text = field && (data.getData(BQ.clipboardType) || plain);
-    if (!text || (text === plain && text.indexOf('\n') < 0 && text.indexOf('\r') < 0))
+    var symbols = field && field.closest('.bq-early').dataset.lineBreaks;
+    // The symbols pasted as such are not line breaks, as in the program's
+    // field: they are held as they came.
+    if (!text || (text === plain && !/[\n\r]/.test(text) && text.indexOf(symbols[0]) < 0 &&
+                  text.indexOf(symbols[1]) < 0))
       return;  // the browser's own paste keeps it all
-    var symbols = field.closest('.bq-early').dataset.lineBreaks;
     var shown = text.split('\n').join(symbols[0]).split('\r').join(symbols[1]);
     var held = {text: BQ.early.text(field), shown: field.value};
     var start = field.selectionStart;
@@ -66,6 +76,23 @@ Object.assign(BQ.early, {
       held.shown = field.value;
     }
   }, true);
+  // A copy carries the codes, as the program's field's does.
+  var copy = function(event) {
+    var field = early(event);
+    if (!field)
+      return;
+    var shown = field.value.slice(field.selectionStart, field.selectionEnd);
+    var text = BQ.early.codes(field, shown);
+    if (text === shown)
+      return;
+    event.clipboardData.setData('text/plain', text);
+    event.clipboardData.setData(BQ.clipboardType, text);
+    event.preventDefault();
+    if (event.type == 'cut')
+      document.execCommand('delete');
+  };
+  document.addEventListener('copy', copy, true);
+  document.addEventListener('cut', copy, true);
   document.addEventListener('input', function(event) {
     var field = early(event);
     if (field && field !== pasting)

@@ -25,6 +25,9 @@ from first_frame_screens import LAYOUTS, open_on
 ENGINE = engines.kind(sys.argv[1])
 PAGE = os.path.abspath(sys.argv[2])
 LEFT = "\ue012"
+BACKSPACE = "\ue003"
+UNDO = "undo"
+ANY = "any"
 
 # What the form shows, in CSS pixels from the page's corner: the form, its
 # title bar, icon and caption, and each control with its font, text, value
@@ -162,14 +165,19 @@ class FirstFrame(unittest.TestCase):
         # "?", a paste's line breaks show as their symbols; the caret stays
         # where it was in what is kept, and nothing typed after a paste is
         # lost. Taken in as one edit, which Ctrl+Z takes back.
-        cases = [  # after "ab" typed: keys, or a paste; the field then, and its caret (None: the focus left)
+        cases = [  # after "ab" typed: keys, a paste or an undo; the field then, and its caret (None: the focus
+            # left; ANY: wherever the engine's undo leaves it, and nothing for Ctrl+Z to take back)
             (["\u0151"], "ab?", 3),
             ([("paste", "x\0zz")], "abx", 3),
             ([("paste", "x\ny\r\n\U0001F600z"), "c", LEFT + LEFT], "abx\u240ay\u240d\u240a?zc", 8),
             ([("paste", "\U0001F600\n"), TAB], "ab?\u240a", None),
+            # What an undo puts back is the symbols, which stand for the line breaks.
+            ([("paste", "x\ny"), BACKSPACE + BACKSPACE, UNDO], "abx\u240ay", ANY),
         ]
         for steps, kept, caret in cases:
             with self.subTest(steps=steps):
+                if UNDO in steps and "undo" in self.engine.cannot:
+                    continue
                 self.open("held")
                 pasted = [step[1] for step in steps if isinstance(step, tuple)]
                 if pasted:
@@ -179,16 +187,20 @@ class FirstFrame(unittest.TestCase):
                 for step in steps:
                     if isinstance(step, tuple):
                         self.engine.keys("v", ctrl=True)
+                    elif step == UNDO:
+                        self.engine.keys("z", ctrl=True)
                     else:
                         self.engine.keys(step)
                 if pasted and self.js("return window.pasted") != pasted[0]:
                     self.skipTest("the clipboard gave %r" % self.js("return window.pasted"))
                 before = self.js("return arguments[0].value", source)
                 self.start(3)
-                self.assertEqual(self.js("var e = arguments[0]; return [e.value, document.activeElement == e &&"
-                                         " [e.selectionStart, e.selectionEnd]]", source),
-                                 [kept, caret is not None and [caret, caret]])
-                if caret is not None and "undo" not in self.engine.cannot:
+                value, selection = self.js("var e = arguments[0]; return [e.value, document.activeElement == e &&"
+                                           " [e.selectionStart, e.selectionEnd]]", source)
+                self.assertEqual(value, kept)
+                if caret is not ANY:
+                    self.assertEqual(selection, caret is not None and [caret, caret])
+                if caret not in (None, ANY) and "undo" not in self.engine.cannot:
                     self.engine.keys("z", ctrl=True)
                     self.assertEqual(self.js("return arguments[0].value", source), before)
 

@@ -29,7 +29,16 @@ SEGMENTS = {  # a top, b top right, c bottom right, d bottom, e bottom left, f t
 }
 # The codes the page shows as pictures: C0 but code 0, which ends a text;
 # DEL; the positions code page 1252 leaves undefined.
-CODES = list(range(0x01, 0x20)) + [0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D]
+def undefined(code):
+    """Whether code page 1252 leaves the position undefined."""
+    try:
+        bytes([code]).decode("cp1252")
+        return False
+    except UnicodeDecodeError:
+        return True
+
+
+CODES = list(range(0x01, 0x20)) + [0x7F] + [code for code in range(0x80, 0x100) if undefined(code)]
 
 
 def picture(code):

@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import web_control_font as cf  # noqa: E402
 
 font = TTFont("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf")
-chars = [ord(bytes([b]).decode("cp1252")) for b in range(0x20, 0x100) if b not in (0x81, 0x8D, 0x8F, 0x90, 0x9D, 0x7F)]
+chars = [ord(bytes([b]).decode("cp1252")) for b in range(0x20, 0x100) if b not in cf.CODES]
 options = subset.Options(); options.layout_features = ["*"]; options.name_IDs = ["*"]; options.notdef_outline = True
 sub = subset.Subsetter(options); sub.populate(unicodes=chars); sub.subset(font)
 scale = font["head"].unitsPerEm / cf.EM

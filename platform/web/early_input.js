@@ -81,15 +81,7 @@ Object.assign(BQ.early, {
     var field = early(event);
     if (!field)
       return;
-    var shown = field.value.slice(field.selectionStart, field.selectionEnd);
-    var text = BQ.early.codes(field, shown);
-    if (text === shown)
-      return;
-    event.clipboardData.setData('text/plain', text);
-    event.clipboardData.setData(BQ.clipboardType, text);
-    event.preventDefault();
-    if (event.type == 'cut')
-      document.execCommand('delete');
+    BQ.copyCodes(event, BQ.early.codes(field, field.value.slice(field.selectionStart, field.selectionEnd)));
   };
   document.addEventListener('copy', copy, true);
   document.addEventListener('cut', copy, true);

@@ -17,15 +17,7 @@ Object.assign(BQ, {
     element.setAttribute('autocorrect', 'off');
     element.className = 'bq-edit';
     var copy = function(event) {
-      var shown = element.value.slice(element.selectionStart, element.selectionEnd);
-      var text = BQ.fieldCodes(shown);
-      if (text == shown)
-        return;
-      event.clipboardData.setData('text/plain', text);
-      event.clipboardData.setData(BQ.clipboardType, text);
-      event.preventDefault();
-      if (event.type == 'cut')
-        document.execCommand('delete');
+      BQ.copyCodes(event, BQ.fieldCodes(element.value.slice(element.selectionStart, element.selectionEnd)));
     };
     element.addEventListener('copy', copy);
     element.addEventListener('cut', copy);

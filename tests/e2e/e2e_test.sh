@@ -22,7 +22,13 @@ start() {
   app=$!
   window=$(wait_for_window "^$caption\$")
   [ -n "$window" ] || { echo "FAIL: the window did not appear"; cat "$x_session_dir/stderr"; exit 1; }
-  xdotool windowactivate --sync "$window" 2>/dev/null
+  # The window manager may not have taken the window in yet: asked again
+  # until it is the active one, which Alt+F4 closes.
+  for _ in $(seq 50); do
+    xdotool windowactivate --sync "$window" 2>/dev/null
+    [ "$(xdotool getactivewindow 2>/dev/null)" == "$window" ] && break
+    sleep 0.1
+  done
   [ -z "$x_session_wm" ] || x_session_wm_running || { echo "NOTE: the window manager has gone:"; cat "$x_session_dir/openbox.log"; }
 }
 
